@@ -9,7 +9,7 @@ void drawRoof(Canvas& canvas, Dice& dice, const QRectF& walls, const QColor& wal
     const QPointF left = walls.topLeft() - QPointF(10, -2);
     const QPointF right = walls.topRight() + QPointF(10, 2);
     const QPointF peak(walls.center().x(), walls.top() - dice.real(42, 56));
-    canvas.box({peak.x() + 32, peak.y() + 1, 13, 45}, roof.darker(125));
+    canvas.box({peak.x() + 32, peak.y() + 1, 13, 40}, roof.darker(125));
     if (dice.percent(50)) {
         canvas.shape({walls.topLeft() + QPointF(0, 1), peak, walls.topRight() + QPointF(0, 1)}, wall.darker(107));
         canvas.line({left, peak, right}, roof, 8);

@@ -102,7 +102,7 @@ const std::vector<District>& districts()
 
 double Town::radiusKm() const
 {
-    return 1 + std::sqrt(thousands) / 7;
+    return 1 + std::sqrt(thousands) / 5.5;
 }
 
 double distanceKm(Spot from, Spot to)
