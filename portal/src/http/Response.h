@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace portal {
+
+/// What the portal answers to a request.
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+    bool dropped = false; ///< The connection is broken in place of an answer.
+};
+
+} // namespace portal
