@@ -1,0 +1,76 @@
+#include "platform/controls/Label.h"
+
+#include "platform/controls/TextBlock.h"
+
+#include <QPainter>
+
+namespace {
+/// The largest texture that every GPU takes.
+constexpr qreal MAX_EXTENT = 8192;
+} // namespace
+
+Label::Label(const QString& text, TextStyle style) : style_(std::move(style)), runs_{{text, style_}}
+{
+    setAccessible(QAccessible::StaticText);
+}
+
+void Label::setText(const QString& text)
+{
+    setRuns({{text, style_}});
+}
+
+void Label::setRuns(TextRuns runs)
+{
+    runs_ = std::move(runs);
+    polish();
+}
+
+QString Label::text() const
+{
+    QString text;
+    for (const TextRun& run : runs_)
+        text += run.text;
+    return text;
+}
+
+void Label::setStyle(const TextStyle& style)
+{
+    style_ = style;
+    setText(text());
+}
+
+qreal Label::naturalWidth() const
+{
+    return std::ceil(TextBlock(*assets_, runs_, style_, {MAX_EXTENT, MAX_EXTENT}).extent().width()) + 1;
+}
+
+void Label::fitHeight()
+{
+    setHeight(std::ceil(TextBlock(*assets_, runs_, style_, {width(), MAX_EXTENT}).extent().height()));
+}
+
+bool Label::isElided() const
+{
+    return TextBlock(*assets_, runs_, style_, size()).isElided();
+}
+
+void Label::updatePolish()
+{
+    if (size().isEmpty() || text().isEmpty()) {
+        setPixels({});
+        return;
+    }
+
+    // Only the lines are rastered, however large the box; the margin is for strokes that overhang their letter.
+    const TextBlock block(*assets_, runs_, style_, size());
+    ink_ = block.extent().adjusted(-2, 0, 2, 0).toAlignedRect();
+    QImage image((ink_.size() * pixelRatio()).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(pixelRatio(), pixelRatio());
+        painter.translate(-ink_.topLeft());
+        block.draw(painter);
+    }
+    setPixels(std::move(image));
+}

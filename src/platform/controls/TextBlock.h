@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/controls/TextStyle.h"
+
+#include <QTextLayout>
+
+#include <memory>
+
+class AssetStore;
+
+/// Text runs broken into lines and fitted into a box.
+class TextBlock {
+public:
+    /// `style` gives the alignment and the way of fitting.
+    TextBlock(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, QSizeF box);
+
+    static QFont fontOf(const AssetStore& assets, const TextStyle& style, qreal scale = 1);
+
+    /// The part of the box that the lines take.
+    QRectF extent() const;
+    bool isElided() const { return elided_; }
+    void draw(QPainter& painter) const;
+
+private:
+    /// Lays out the first `length` characters; true if they fit.
+    bool layOut(qreal scale, int length, bool elide);
+    void elide(qreal scale);
+    qreal top() const;
+
+    const AssetStore& assets_;
+    const TextRuns& runs_;
+    TextStyle style_;
+    QSizeF box_;
+    QString text_;
+    std::unique_ptr<QTextLayout> layout_;
+    QRectF lines_;
+    /// Characters in the lines that fit.
+    int shown_ = 0;
+    bool elided_ = false;
+};

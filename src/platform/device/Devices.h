@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/device/Accelerometer.h"
+#include "platform/device/Geolocation.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/display/GpuProfile.h"
+
+/// Everything that the application takes from the device, real by default. Tests put stand-ins here.
+struct Devices {
+    std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+    std::unique_ptr<Accelerometer> accelerometer = std::make_unique<Accelerometer>();
+    std::unique_ptr<Geolocation> geolocation = std::make_unique<Geolocation>();
+    std::unique_ptr<LinkOpener> linkOpener = std::make_unique<LinkOpener>();
+    std::function<bool(const QString& profile)> grantsGpuProfile = GpuProfile::isGranted;
+    QString manufacturer = QSysInfo::productType() == "ios" ? "Apple iOS" : QSysInfo::prettyProductName();
+};

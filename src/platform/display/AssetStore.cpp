@@ -1,0 +1,99 @@
+#include "platform/display/AssetStore.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+QImage emptyImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage render(QSvgRenderer& drawing, QSize size, Qt::AspectRatioMode mode)
+{
+    QImage image = emptyImage(size);
+    QRectF area({}, drawing.viewBoxF().size().scaled(size, mode));
+    area.moveCenter(QRectF(image.rect()).center());
+    QPainter painter(&image);
+    drawing.render(&painter, area);
+    return image;
+}
+
+QImage renderSliced(QSvgRenderer& drawing, QSize size, qreal scale)
+{
+    const int wanted = qRound(drawing.viewBoxF().width() / 3 * scale);
+    const int corner = std::max(1, std::min({wanted, size.width() / 2, size.height() / 2}));
+    const QImage skin = render(drawing, {3 * corner, 3 * corner}, Qt::IgnoreAspectRatio);
+
+    const std::array xs{0, corner, size.width() - corner, size.width()};
+    const std::array ys{0, corner, size.height() - corner, size.height()};
+    QImage image = emptyImage(size);
+    QPainter painter(&image);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect target(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1));
+            painter.drawImage(target, skin, QRect(column * corner, row * corner, corner, corner));
+        }
+    }
+    return image;
+}
+
+Qt::AspectRatioMode aspectMode(Fit fit)
+{
+    if (fit == Fit::Contain)
+        return Qt::KeepAspectRatio;
+    return fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio;
+}
+
+} // namespace
+
+void AssetStore::loadFolder(const QString& path)
+{
+    // The font database belongs to the process, which may start the application more than once.
+    static QSet<QString> loadedFonts;
+    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files)) {
+        if (file.suffix() == "svg") {
+            paths_[file.baseName()] = file.filePath();
+        } else if (file.suffix() == "ttf" && !loadedFonts.contains(file.filePath())) {
+            loadedFonts.insert(file.filePath());
+            QFontDatabase::addApplicationFont(file.filePath());
+        }
+    }
+}
+
+void AssetStore::nameFont(const QString& name, const QString& family, QFont::Weight weight)
+{
+    QFont font(family, -1, weight);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    if (fonts_.isEmpty())
+        defaultFont_ = font;
+    fonts_[name] = font;
+}
+
+QImage AssetStore::getTexture(const QString& name, QSize pixels, Fit fit, QColor tint)
+{
+    if (!paths_.contains(name))
+        throw std::out_of_range("No picture is named " + name.toStdString());
+    QImage& texture = textures_[{name, pixels.width(), pixels.height(), fit, tint.isValid() ? tint.rgba() : 0}];
+    if (!texture.isNull() || pixels.isEmpty())
+        return texture;
+
+    QSvgRenderer drawing(paths_[name]);
+    texture = fit == Fit::Sliced ? renderSliced(drawing, pixels, skinScale_) : render(drawing, pixels, aspectMode(fit));
+    if (tint.isValid()) {
+        QPainter painter(&texture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(texture.rect(), tint);
+    }
+    return texture;
+}

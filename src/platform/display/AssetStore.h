@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+
+#include <map>
+
+/// How a picture fills a rectangle of other proportions.
+enum class Fit {
+    /// Whole, centred, in its own proportions.
+    Contain,
+    /// Centred, in its own proportions, cut where it overflows.
+    Cover,
+    Stretch,
+    /// A skin: the outer thirds keep their shape and only the middle stretches.
+    Sliced,
+};
+
+/// The application's pictures and fonts, by name. Pictures are vector drawings, each rendered once per size shown.
+class AssetStore {
+public:
+    /// `skinScale` is the device pixels per unit of a sliced skin's corners.
+    explicit AssetStore(qreal skinScale) : skinScale_(skinScale) {}
+
+    /// Makes a folder's drawings available under their base names, and loads its fonts.
+    void loadFolder(const QString& path);
+    /// The first font named is the default one.
+    void nameFont(const QString& name, const QString& family, QFont::Weight weight);
+
+    /// Throws for an unknown name. A valid `tint` recolours all that the picture draws.
+    QImage getTexture(const QString& name, QSize pixels, Fit fit, QColor tint = {});
+    QFont font(const QString& name) const { return fonts_.value(name, defaultFont_); }
+
+private:
+    using Key = std::tuple<QString, int, int, Fit, QRgb>;
+
+    qreal skinScale_;
+    QHash<QString, QString> paths_;
+    QHash<QString, QFont> fonts_;
+    QFont defaultFont_;
+    std::map<Key, QImage> textures_;
+};

@@ -1,0 +1,28 @@
+#include "platform/display/GpuProfile.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+
+bool GpuProfile::isGranted(const QString& profile)
+{
+    if (profile == BASELINE_CONSTRAINED)
+        return QGuiApplication::primaryScreen() != nullptr;
+    if (qEnvironmentVariable("QT_QUICK_BACKEND") == "software")
+        return false;
+
+    // Asked for no particular version, a driver gives the newest one that still runs OpenGL 2 programs.
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    const QPair modern = context.isOpenGLES() ? QPair(3, 0) : QPair(3, 3);
+    return context.format().version() >= (profile == BASELINE_EXTENDED ? modern : QPair(2, 0));
+}
+
+void GpuProfile::select(const QString& profile)
+{
+    if (profile != BASELINE_CONSTRAINED)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    else if (QQuickWindow::sceneGraphBackend() != "software")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}

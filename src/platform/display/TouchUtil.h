@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/display/Touch.h"
+
+#include <optional>
+
+/// The tap rule: a touch is a tap when it never strays further than `TOLERANCE` from where it began, on either axis.
+/// There is one start point, so of two fingers only the later one can tap.
+class TouchUtil {
+public:
+    static constexpr qreal TOLERANCE = 15;
+
+    static bool isWithinTolerance(QPointF travel);
+
+    /// To be shown every step of every finger; true for a step that ends a tap.
+    bool isClick(const Touch& touch);
+
+private:
+    std::optional<QPointF> start_;
+};

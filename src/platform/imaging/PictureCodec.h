@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+/// Picture files in and out. Safe on any thread.
+namespace PictureCodec {
+
+/// The picture as stored, or a null image for bytes that are no JPEG, PNG or GIF, or too large a one.
+/// Given `enough`, a JPEG is decoded at the smallest of its cheap reductions that still covers that size.
+QImage decode(const QByteArray& file, QSize enough = {});
+
+} // namespace PictureCodec

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString url;
+    /// Whole lines, "Name: value".
+    QByteArrayList headers;
+    QByteArray body;
+
+    /// Whether the request only reads, and so may be repeated and redirected.
+    bool isSafe() const { return method == "GET" || method == "HEAD"; }
+};
+
+struct HttpResponse {
+    /// 0 when no complete answer came.
+    int status = 0;
+    QByteArray body;
+    QString location;
+
+    bool isSuccess() const { return status >= 200 && status < 300; }
+    /// The server understood the request and said no: asking again will not help.
+    bool isRefusal() const { return status >= 400 && status < 500; }
+};
+
+/// Whether both are http or https addresses of one scheme, host and port, as the HTTP client itself reads them.
+bool isSameOrigin(const QString& first, const QString& second);

@@ -1,0 +1,88 @@
+#include "platform/net/HttpTransfer.h"
+
+#include <utility>
+
+namespace {
+constexpr long MAX_REDIRECTS = 5;
+constexpr qsizetype MAX_ANSWER_BYTES = 256 << 20;
+} // namespace
+
+HttpTransfer::HttpTransfer(HttpRequest request, const QByteArray& userAgent)
+    : request_(std::move(request)), url_(request_.url)
+{
+    // Left without an address, the transfer fails like any other.
+    if (url_.isValid())
+        curl_easy_setopt(easy_, CURLOPT_CURLU, url_.handle());
+    if (url_.isLoopback())
+        curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent.constData());
+    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+
+    if (request_.isSafe()) {
+        // libcurl drops the Authorization header when a redirect changes the scheme, host or port.
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, static_cast<long>(request_.method == "HEAD"));
+    } else {
+        // When a reused connection dies, libcurl sends the request again without asking.
+        curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.constData());
+        request_.headers.append("Expect:");
+        if (request_.method == "POST") {
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.constData());
+        }
+    }
+
+    for (const QByteArray& header : std::as_const(request_.headers)) {
+        if (!header.contains('\r') && !header.contains('\n'))
+            headers_ = curl_slist_append(headers_, header.constData());
+    }
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+}
+
+HttpTransfer::~HttpTransfer()
+{
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+}
+
+qint64 HttpTransfer::bytesMoved() const
+{
+    curl_off_t sent = 0;
+    long headerBytes = 0;
+    curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(easy_, CURLINFO_HEADER_SIZE, &headerBytes);
+    return sent + headerBytes + bytesLoaded();
+}
+
+qint64 HttpTransfer::bytesAnnounced() const
+{
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length;
+}
+
+HttpResponse HttpTransfer::takeResponse()
+{
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_header* location = nullptr;
+    const bool hasLocation = curl_easy_header(easy_, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
+    return {static_cast<int>(status), std::move(body_), hasLocation ? QString::fromUtf8(location->value) : QString()};
+}
+
+std::size_t HttpTransfer::receive(char* data, std::size_t, std::size_t size, void* self) noexcept
+{
+    QByteArray& body = static_cast<HttpTransfer*>(self)->body_;
+    if (body.size() > MAX_ANSWER_BYTES)
+        return 0;
+    body.append(data, static_cast<qsizetype>(size));
+    return size;
+}

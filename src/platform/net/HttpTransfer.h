@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/net/CurlUrl.h"
+#include "platform/net/Http.h"
+
+/// One request as a configured libcurl handle, with the answer it has gathered so far.
+class HttpTransfer {
+public:
+    HttpTransfer(HttpRequest request, const QByteArray& userAgent);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    CURL* handle() const { return easy_; }
+    /// Bytes sent and received, headers included.
+    qint64 bytesMoved() const;
+    qint64 bytesLoaded() const { return body_.size(); }
+    /// Negative while the server has not announced it.
+    qint64 bytesAnnounced() const;
+    HttpResponse takeResponse();
+
+private:
+    static std::size_t receive(char* data, std::size_t, std::size_t size, void* self) noexcept;
+
+    HttpRequest request_;
+    CurlUrl url_;
+    CURL* easy_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    QByteArray body_;
+};

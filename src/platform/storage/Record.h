@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct JsonError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A JSON value. Objects and lists have an identity: a copy of a `Record` names the same object, and a change
+/// through one is seen through all. Reading never fails: what is absent or of another type reads as empty.
+class Record {
+public:
+    using Items = std::vector<Record>;
+    using Members = std::vector<std::pair<std::string, Record>>;
+
+    Record() = default;
+    Record(bool value) : value_(value) {}
+    Record(int value) : value_(qint64{value}) {}
+    Record(qint64 value) : value_(value) {}
+    Record(double value) : value_(value) {}
+    Record(QString value) : value_(std::move(value)) {}
+    Record(const char* value) : value_(QString::fromUtf8(value)) {}
+
+    static Record object(Members members = {});
+    static Record list(Items items = {});
+
+    /// Throws `JsonError` for a text that is not JSON.
+    static Record parse(const QByteArray& json);
+    static std::optional<Record> tryParse(const QByteArray& json);
+    /// Compact UTF-8, with the members in their order.
+    QByteArray toJson() const;
+
+    bool isNull() const { return holds<std::monostate>(); }
+    bool isBoolean() const { return holds<bool>(); }
+    bool isInteger() const { return holds<qint64>(); }
+    bool isNumber() const { return isInteger() || holds<double>(); }
+    bool isText() const { return holds<QString>(); }
+    bool isList() const { return holds<std::shared_ptr<Items>>(); }
+    bool isObject() const { return holds<std::shared_ptr<Members>>(); }
+    /// False for null, false, 0 and the empty text.
+    bool isTruthy() const;
+
+    /// A text as it is, a number in its shortest decimal form, a boolean as its word.
+    QString text() const;
+    /// A number, or a text that spells one.
+    double number() const;
+    qint64 integer() const;
+
+    const Members& members() const;
+    bool has(std::string_view key) const;
+    Record operator[](std::string_view key) const;
+    void set(std::string_view key, Record value);
+
+    const Items& items() const;
+    int size() const { return static_cast<int>(items().size()); }
+    Record at(int index) const;
+    /// The items of a list, to be changed in place. Throws `JsonError` for anything else.
+    Items& editItems();
+    void append(Record item) { editItems().push_back(std::move(item)); }
+    // Iterating the record itself keeps a temporary such as page["results"] alive for the whole loop.
+    auto begin() const { return items().begin(); }
+    auto end() const { return items().end(); }
+
+    /// The very same object or list, as opposed to one of equal content.
+    bool isSameAs(const Record& other) const { return value_ == other.value_; }
+
+private:
+    template <class T>
+    bool holds() const
+    {
+        return std::holds_alternative<T>(value_);
+    }
+
+    std::variant<std::monostate, bool, qint64, double, QString, std::shared_ptr<Items>, std::shared_ptr<Members>>
+        value_;
+};

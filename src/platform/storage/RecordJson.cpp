@@ -1,0 +1,112 @@
+// Reading and writing records as JSON text: the only file that pays for compiling the JSON library.
+
+#include "platform/storage/Record.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Builds records straight from the parser's events, with no document in between.
+class RecordBuilder final : public Json::json_sax_t {
+public:
+    Record result;
+
+    bool null() override { return put({}); }
+    bool boolean(bool value) override { return put(value); }
+    bool number_integer(number_integer_t value) override { return put(qint64{value}); }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return std::in_range<qint64>(value) ? put(static_cast<qint64>(value)) : put(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return put(value); }
+    bool string(string_t& value) override { return put(QString::fromStdString(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool key(string_t& key) override
+    {
+        key_ = key;
+        return true;
+    }
+    bool start_object(std::size_t) override { return open(Record::object()); }
+    bool start_array(std::size_t) override { return open(Record::list()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+private:
+    /// Records are released and written recursively, so their depth must not be an answer's to choose.
+    static constexpr std::size_t MAX_DEPTH = 100;
+
+    bool put(Record value)
+    {
+        if (open_.empty())
+            result = std::move(value);
+        else if (open_.back().isList())
+            open_.back().append(std::move(value));
+        else
+            open_.back().set(key_, std::move(value));
+        return true;
+    }
+
+    bool open(const Record& container)
+    {
+        put(container);
+        open_.push_back(container);
+        return open_.size() <= MAX_DEPTH;
+    }
+
+    bool close()
+    {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Record> open_;
+    std::string key_;
+};
+
+Json toDocument(const Record& record)
+{
+    if (record.isObject()) {
+        Json object = Json::object();
+        for (const auto& [key, value] : record.members())
+            object[key] = toDocument(value);
+        return object;
+    }
+    if (record.isList()) {
+        Json array = Json::array();
+        for (const Record& item : record)
+            array.push_back(toDocument(item));
+        return array;
+    }
+    if (record.isText())
+        return record.text().toStdString();
+    if (record.isInteger())
+        return record.integer();
+    if (record.isNumber())
+        return record.number();
+    return record.isBoolean() ? Json(record.isTruthy()) : Json();
+}
+
+} // namespace
+
+std::optional<Record> Record::tryParse(const QByteArray& json)
+{
+    RecordBuilder builder;
+    if (!Json::sax_parse(json.begin(), json.end(), &builder))
+        return std::nullopt;
+    return builder.result;
+}
+
+Record Record::parse(const QByteArray& json)
+{
+    if (const auto record = tryParse(json))
+        return *record;
+    throw JsonError("The text is not JSON");
+}
+
+QByteArray Record::toJson() const
+{
+    return QByteArray::fromStdString(toDocument(*this).dump(-1, ' ', false, Json::error_handler_t::replace));
+}

@@ -1,0 +1,3 @@
+#include "platform/wiring/Log.h"
+
+Q_LOGGING_CATEGORY(debugLog, "domivo", QtInfoMsg)
