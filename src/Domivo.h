@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Settings.h"
+#include "platform/device/Devices.h"
+#include "platform/wiring/Injector.h"
+
+class Game;
+class RatePrompt;
+
+/// The application: it starts everything in order, and then looks after activation, inactivity and uncaught errors.
+class Domivo {
+public:
+    /// Start-up goes on from the event loop.
+    Domivo(Settings settings, Devices devices);
+    ~Domivo();
+
+    /// The GPU profile that was granted.
+    const QString& profile() const { return profile_; }
+
+    /// There will be no window; the text says why.
+    Signal<const QString&> startFailed;
+
+private:
+    void supportsProfile(const QString& profile);
+    void onContextProfileChecked(const QString& profile, bool granted);
+    void startOrvane(const QString& profile);
+    void setTheApp();
+    void createPlatform(QSize screen);
+    void createRatePrompt();
+
+    void onUncaughtError(const QString& message);
+    void onActivate();
+    void onDeactivate();
+    void onInactive();
+    void onTouch();
+    void restartCountdown();
+
+    Settings settings_;
+    Devices devices_;
+    Injector injector_;
+    std::unique_ptr<RatePrompt> ratePrompt_;
+    Game* game_ = nullptr;
+    QString profile_;
+    bool isStopped_ = false;
+    Duration lastStartTime_{};
+    ListenerSet listeners_;
+    ListenerSet inactiveTimer_{&listeners_};
+};

@@ -1,0 +1,22 @@
+#include "controllers/AccelerometerController.h"
+
+#include "platform/wiring/Log.h"
+
+#include <numbers>
+
+void AccelerometerController::postConstruct()
+{
+    qCDebug(debugLog, "[AccelerometerController] is initialized.");
+    accelerometer_->updated.listen(lifetime, [this](double x, double y) { currentOrientation_ = orientationOf(x, y); });
+    accelerometer_->start();
+}
+
+AccelerometerController::Orientation AccelerometerController::orientationOf(double x, double y)
+{
+    constexpr double TILT = std::numbers::sqrt2 / 2;
+    if (y >= TILT)
+        return Orientation::Default;
+    if (y <= -TILT || x == 0)
+        return Orientation::UpsideDown;
+    return x > 0 ? Orientation::Left : Orientation::Right;
+}

@@ -1,0 +1,48 @@
+#include "flows/OwnListings.h"
+
+#include "Constants.h"
+#include "flows/Navigator.h"
+#include "flows/PageWalk.h"
+#include "flows/Popups.h"
+#include "models/ResultsModel.h"
+#include "models/UserModel.h"
+
+void OwnListings::refreshIds(ListenerSet& owner, const Action& done)
+{
+    const auto storeIds = [this, done](const Record::Items& listings) {
+        Record ids = Record::list();
+        for (const Record& listing : listings)
+            ids.append(listing["id"]);
+        user_->setOwnedProperties(ids);
+        done();
+    };
+    PageWalk{
+        .first = firstPage(),
+        .follow = [this](const QString& link) { return portal_->get(link).withToken(); },
+        .onDone = storeIds,
+        .onFailure = [done](const Record::Items&) { done(); },
+    }
+        .start(owner);
+}
+
+void OwnListings::openList(ListenerSet& owner, const std::function<void(const Record&)>& onPage)
+{
+    popups_->loading(owner, TextConstants::LOADING());
+    const auto open = [this, onPage](Record page) {
+        if (page["count"].integer() == 0) {
+            popups_->info(TextConstants::NO_PROPERTIES_TO_EDIT(), PopUpEvent::CONFIRM_CHANGING_PROPERTY);
+            return;
+        }
+        page.set("isOwnProperty", true);
+        results_->resultsObject = page;
+        onPage(page);
+        navigator_->open(Screen::OwnPropertiesView, TextConstants::OWN_PROPERTIES());
+        popups_->hide();
+    };
+    firstPage().send(owner, open, [this] { popups_->failure(); });
+}
+
+PortalRequest OwnListings::firstPage() const
+{
+    return portal_->get(Constants::OWNED_PROPERTIES_URL).withToken();
+}

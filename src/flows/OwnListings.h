@@ -1,0 +1,27 @@
+#pragma once
+
+#include "flows/Portal.h"
+
+class Navigator;
+class Popups;
+struct ResultsModel;
+
+/// Fetches the signed-in user's own listings.
+class OwnListings {
+public:
+    /// Walks all pages and stores the ids; a failure leaves the stored ones as they are. `done` runs either way.
+    void refreshIds(
+        ListenerSet& owner, const Action& done = [] {});
+    /// Fetches the first page behind a progress popup and opens the list on it, or says why not.
+    void openList(
+        ListenerSet& owner, const std::function<void(const Record& page)>& onPage = [](const Record&) {});
+
+private:
+    PortalRequest firstPage() const;
+
+    Inject<Portal> portal_;
+    Inject<Popups> popups_;
+    Inject<Navigator> navigator_;
+    Inject<UserModel> user_;
+    Inject<ResultsModel> results_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "flows/Portal.h"
+
+/// Follows the `next` links of a list to its end, one page after the other, and gathers the records of all pages.
+struct PageWalk {
+    PortalRequest first;
+    /// Makes the request for a `next` link.
+    std::function<PortalRequest(const QString& link)> follow;
+    std::function<void(const Record::Items& records)> onDone;
+    /// Gets the records of the pages before the one that failed.
+    std::function<void(const Record::Items& records)> onFailure;
+    /// Optional; runs after every page, and for the last one before `onDone`.
+    Action onPage;
+
+    void start(ListenerSet& owner) const;
+};

@@ -1,0 +1,131 @@
+#include "flows/Portal.h"
+
+#include "Settings.h"
+#include "models/UserModel.h"
+
+namespace {
+constexpr Duration FIRST_RESEND_PAUSE = 250ms;
+}
+
+QString Portal::resolve(const QString& address) const
+{
+    return address.startsWith('/') ? settings_->siteAddress + address : address;
+}
+
+PortalRequest::PortalRequest(const Portal& portal, const QByteArray& method, const QString& url)
+    : portal_(&portal), request_{.method = method, .url = url},
+      shape_(request_.isSafe() ? Shapes::page : Shapes::acknowledgement)
+{
+}
+
+PortalRequest& PortalRequest::withQuery(const UrlVariables& variables)
+{
+    if (!variables.isEmpty())
+        request_.url += (request_.url.contains('?') ? '&' : '?') + variables.encode();
+    return *this;
+}
+
+PortalRequest& PortalRequest::withToken()
+{
+    signOutCount_ = portal_->user_->signOutCount();
+    if (isSameOrigin(request_.url, portal_->settings_->siteAddress))
+        request_.headers.append("Authorization: Token " + portal_->user_->token().toUtf8());
+    return *this;
+}
+
+PortalRequest& PortalRequest::withForm(const UrlVariables& fields)
+{
+    return withBody("application/x-www-form-urlencoded", fields.encode());
+}
+
+PortalRequest& PortalRequest::withBody(const QByteArray& contentType, QByteArray body)
+{
+    request_.headers.append("Content-Type: " + contentType);
+    request_.body = std::move(body);
+    return *this;
+}
+
+PortalRequest& PortalRequest::expecting(Shape shape)
+{
+    shape_ = shape;
+    return *this;
+}
+
+PortalRequest& PortalRequest::resending()
+{
+    resending_ = true;
+    return *this;
+}
+
+PortalRequest& PortalRequest::resendingForever(Duration pause)
+{
+    endlessPause_ = pause;
+    return resending();
+}
+
+PortalRequest& PortalRequest::withProgress(HttpClient::Progress progress)
+{
+    progress_ = std::move(progress);
+    return *this;
+}
+
+void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, OnFailure onFailure) const
+{
+    send(
+        owner, [onAnswer = std::move(onAnswer)](const Record& answer, const HttpResponse&) { onAnswer(answer); },
+        std::move(onFailure));
+}
+
+void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, const HttpResponse&)> onAnswer,
+                         OnFailure onFailure) const
+{
+    const auto read = [shape = shape_, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+        const auto answer = response.body.isEmpty() ? Record::object() : Record::tryParse(response.body);
+        if (!answer || !shape(*answer))
+            return false;
+        onAnswer(*answer, response);
+        return true;
+    };
+    attempt(owner, read, onFailure, 0);
+}
+
+void PortalRequest::download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody,
+                             OnFailure onFailure) const
+{
+    const auto read = [onBody = std::move(onBody)](const HttpResponse& response) {
+        onBody(response.body);
+        return true;
+    };
+    attempt(owner, read, onFailure, 0);
+}
+
+void PortalRequest::attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const
+{
+    if (isForEarlierUser())
+        return;
+    const auto complete = [*this, &owner, read, onFailure, resends](const HttpResponse& response) {
+        if (isForEarlierUser() || (response.isSuccess() && read(response)))
+            return;
+        if (const auto pause = pauseBeforeResend(response, resends))
+            portal_->clock_->after(owner, *pause, [=, *this, &owner] { attempt(owner, read, onFailure, resends + 1); });
+        else
+            onFailure(response);
+    };
+    portal_->http_->send(owner, request_, complete, progress_);
+}
+
+std::optional<Duration> PortalRequest::pauseBeforeResend(const HttpResponse& response, int resends) const
+{
+    if (!resending_ || !request_.isSafe())
+        return std::nullopt;
+    if (endlessPause_)
+        return endlessPause_;
+    if (response.isRefusal() || resends == MAX_RESENDS)
+        return std::nullopt;
+    return FIRST_RESEND_PAUSE * (1 << resends);
+}
+
+bool PortalRequest::isForEarlierUser() const
+{
+    return signOutCount_ && *signOutCount_ != portal_->user_->signOutCount();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "flows/Shapes.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UrlVariables.h"
+#include "platform/wiring/Injector.h"
+
+class Portal;
+class UserModel;
+struct Settings;
+
+/// A failure handler, which may or may not want to see the response.
+class OnFailure : public std::function<void(const HttpResponse&)> {
+public:
+    template <std::invocable<const HttpResponse&> Handler>
+    OnFailure(Handler handler) : function(std::move(handler))
+    {
+    }
+
+    template <std::invocable Handler>
+    OnFailure(Handler handler) : function([handler = std::move(handler)](const HttpResponse&) { handler(); })
+    {
+    }
+};
+
+/// A request to the portal being put together. It fails when it gets no answer, an error status, or an answer that
+/// is not JSON of the expected shape. Exactly one of the two handlers runs, unless the owner ends first or the user
+/// whose token it carries has signed out.
+class PortalRequest {
+public:
+    static constexpr int MAX_RESENDS = 5;
+
+    PortalRequest& withQuery(const UrlVariables& variables);
+    PortalRequest& withFormat() { return withQuery({{"format", "json"}}); }
+    /// The token goes to the site address alone; a request to any other is sent without it.
+    PortalRequest& withToken();
+    PortalRequest& withForm(const UrlVariables& fields);
+    PortalRequest& withBody(const QByteArray& contentType, QByteArray body);
+    /// A GET expects `Shapes::page` unless told otherwise, and any other request `Shapes::acknowledgement`.
+    PortalRequest& expecting(Shape shape);
+    /// Tries a failed GET again up to `MAX_RESENDS` times, after pauses that double, unless it was refused.
+    PortalRequest& resending();
+    PortalRequest& resendingForever(Duration pause);
+    PortalRequest& withProgress(HttpClient::Progress progress);
+
+    void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, OnFailure onFailure) const;
+    /// For a caller that needs the status or the Location header too.
+    void send(ListenerSet& owner, std::function<void(const Record&, const HttpResponse&)> onAnswer,
+              OnFailure onFailure) const;
+    /// For an answer that is not JSON, such as a photo.
+    void download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody, OnFailure onFailure) const;
+
+private:
+    friend class Portal;
+    /// Takes a successful response; false if it is of no use.
+    using Reader = std::function<bool(const HttpResponse&)>;
+
+    PortalRequest(const Portal& portal, const QByteArray& method, const QString& url);
+    void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
+    std::optional<Duration> pauseBeforeResend(const HttpResponse& response, int resends) const;
+    bool isForEarlierUser() const;
+
+    const Portal* portal_;
+    HttpRequest request_;
+    Shape shape_;
+    bool resending_ = false;
+    std::optional<Duration> endlessPause_;
+    std::optional<int> signOutCount_;
+    HttpClient::Progress progress_;
+};
+
+/// The portal's web API, and the conventions that every request to it follows.
+/// An address is a path on the site, or an absolute link taken from an answer.
+class Portal {
+public:
+    PortalRequest get(const QString& address) const { return {*this, "GET", resolve(address)}; }
+    PortalRequest post(const QString& address) const { return {*this, "POST", resolve(address)}; }
+    PortalRequest remove(const QString& address) const { return {*this, "DELETE", resolve(address)}; }
+
+private:
+    friend class PortalRequest;
+
+    QString resolve(const QString& address) const;
+
+    Inject<Settings> settings_;
+    Inject<HttpClient> http_;
+    Inject<Clock> clock_;
+    Inject<UserModel> user_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/wiring/Injector.h"
+
+class EventDispatcher;
+class Navigator;
+class Popups;
+class UserModel;
+struct ResultsModel;
+
+/// Signs the user out and leads to the home screen.
+class SignOut {
+public:
+    void run();
+
+private:
+    Inject<EventDispatcher> dispatcher_;
+    Inject<Navigator> navigator_;
+    Inject<Popups> popups_;
+    Inject<UserModel> user_;
+    Inject<ResultsModel> results_;
+};

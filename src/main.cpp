@@ -1,0 +1,24 @@
+#include "Domivo.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    // The web engine is loaded only when the first map opens, but needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication application(argc, argv);
+    Settings settings = Settings::fromEnvironment();
+    QGuiApplication::setApplicationName("Domivo");
+    QGuiApplication::setApplicationVersion(settings.version);
+    QGuiApplication::setDesktopFileName("app.domivo.Domivo");
+    QGuiApplication::setWindowIcon(QIcon(settings.applicationDirectory + "/icon/domivo.svg"));
+
+    Domivo domivo(std::move(settings), {});
+    ListenerSet listeners;
+    domivo.startFailed.listen(listeners, [](const QString& reason) {
+        qCritical().noquote() << reason;
+        QCoreApplication::exit(EXIT_FAILURE);
+    });
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,36 @@
+#include "mediators/LoadingMediator.h"
+
+#include "flows/OwnListings.h"
+#include "flows/PageWalk.h"
+#include "models/FiltersModel.h"
+#include "models/UserModel.h"
+
+namespace {
+constexpr Duration RETRY_PAUSE = 1s;
+}
+
+void LoadingMediator::viewAdded(LoadingView& view)
+{
+    loadProvinces(view);
+    if (user_->isLoggedIn())
+        ownListings_->refreshIds(lifetime);
+}
+
+void LoadingMediator::loadProvinces(LoadingView& view)
+{
+    const auto request = [this](const QString& address) {
+        return portal->get(address)
+            .withQuery({{"page_size", "100"}, {"ordering", "name"}, {"parent", "1"}, {"kind", "province"}})
+            .withFormat()
+            .resendingForever(RETRY_PAUSE);
+    };
+    const auto proceed = [this, &view](const Record::Items& provinces) {
+        filters_->mainRegions = provinces;
+        popups->hide();
+        view.loadAssets();
+    };
+    const auto startOver = [this, &view](const Record::Items&) {
+        clock_->after(listeners, RETRY_PAUSE, [this, &view] { loadProvinces(view); });
+    };
+    PageWalk{request(Constants::DATABASE_REGIONS_URL), request, proceed, startOver}.start(listeners);
+}

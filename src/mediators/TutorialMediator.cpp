@@ -1,0 +1,13 @@
+#include "mediators/TutorialMediator.h"
+
+#include "events/SlideMenuEvent.h"
+#include "platform/controls/Button.h"
+
+void TutorialMediator::viewAdded(TutorialView& view)
+{
+    // The tutorial has no page name of its own.
+    analytics->logPage("AboutPage");
+    navigator->setTitle(TextConstants::TUTORIAL());
+    dispatcher->dispatch(SlideMenuEvent::UNSELECT_MENU_ITEM);
+    listeners.onTap(view.closeButton, [this] { navigator->open(Screen::HomeView, TextConstants::HOME()); });
+}

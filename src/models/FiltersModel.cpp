@@ -1,0 +1,80 @@
+#include "models/FiltersModel.h"
+
+#include "models/constants/ValueTable.h"
+
+namespace {
+
+QStringList steps(int first, int last, int step)
+{
+    QStringList rows;
+    for (int value = first; value <= last; value += step)
+        rows.append(QString::number(value));
+    return rows;
+}
+
+DrumData placePicker(const char* drumType, const Record::Items& places, const QString& shownName,
+                     const QString& chosenId)
+{
+    DrumData picker{.drumType = drumType};
+    for (const Record& place : places) {
+        picker.data.append(place["name"].text());
+        picker.ids.append(place["id"].text());
+    }
+    // Of several places with one name, it is the chosen one that must come up again.
+    const int chosen = FiltersModel::getSelectedItemIndex(picker.ids, chosenId);
+    const bool showsChosen = chosen >= 0 && picker.data[chosen] == shownName;
+    picker.selectedItemIndex = showsChosen ? chosen : FiltersModel::getSelectedItemIndex(picker.data, shownName);
+    return picker;
+}
+
+} // namespace
+
+FiltersModel::FiltersModel()
+    : numberOfRoomsDataProvider(steps(1, 8, 1)),
+      priceDataProvider(QStringList{"100", "1000"} + steps(10'000, 100'000, 10'000) + steps(150'000, 500'000, 50'000) +
+                        steps(600'000, 1'000'000, 100'000) + steps(2'000'000, 10'000'000, 1'000'000) +
+                        QStringList{"50000000", "100000000", "110000000"}),
+      rentPriceDataProvider(steps(50, 1000, 50) + steps(1100, 2000, 100) + steps(2500, 5000, 500)),
+      radius{"0.25", "0.50", "0.75", "1", "2", "5", "10", "25"}, currency(ValueTable::currencies().labels())
+{
+    refreshCollections();
+    resetValues();
+    selectedRadius = selectedRegionName = selectedCityName = QString();
+}
+
+void FiltersModel::refreshCollections()
+{
+    filtersPropertyTypes = ValueTable::propertyTypes().labels();
+    timeRange = ValueTable::timeRanges().labels();
+    sorting = ValueTable::orderings().labels();
+    filtersDealTypes = ValueTable::dealTypes().labels();
+}
+
+void FiltersModel::resetValues()
+{
+    minNumberOfRooms = TextConstants::NO_MIN();
+    maxNumberOfRooms = TextConstants::NO_MAX();
+    minPrice = TextConstants::NO_MIN_PRICE();
+    maxPrice = TextConstants::NO_MAX_PRICE();
+    defaultTimeRange = TextConstants::ANYTIME();
+    selectedPropertyType = filtersPropertyTypes.first();
+    selectedCurrency = currency.first();
+    selectedSorting = sorting.first();
+    selectedRegionID = selectedCityID = QString();
+    selectedRegionName = selectedCityName = selectedRadius = TextConstants::SELECT();
+}
+
+int FiltersModel::getSelectedItemIndex(const QStringList& listCollection, const QString& labelString)
+{
+    return static_cast<int>(listCollection.indexOf(labelString));
+}
+
+DrumData FiltersModel::regionPicker(const QString& shownName) const
+{
+    return placePicker(DrumType::REGION, mainRegions, shownName, selectedRegionID);
+}
+
+DrumData FiltersModel::cityPicker(const QString& shownName) const
+{
+    return placePicker(DrumType::CITY, mainCities, shownName, selectedCityID);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/storage/DeviceStore.h"
+#include "platform/wiring/Injector.h"
+
+#include <QStringList>
+
+/// The deal type of the keyword search, and the texts searched lately.
+class SearchModel {
+public:
+    static constexpr int MAX_RECENTS = 20;
+
+    /// The deal type's title in the current language; empty until the first choice.
+    QString searchType;
+
+    /// Newest first.
+    QStringList locations() const;
+    void addRecentSearch(const QString& value);
+    void clearRecentSearches();
+    /// Also deletes the store from the device.
+    void clear() { store_.clear(); }
+
+private:
+    void store(const QStringList& searches);
+
+    DeviceStore store_{*Inject<DataFolder>(), "recentSearches"};
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Constants.h"
+
+/// The interface languages. The choice is not stored: every start is in Russian.
+struct SettingsModel {
+    const QStringList languages{"Русский", "English"};
+    const QHash<QString, QString> languageLocales{{languages[0], Constants::RUSSIAN_LOCALE},
+                                                  {languages[1], Constants::ENGLISH_LOCALE}};
+    QString selectedLanguage = languages[0];
+};

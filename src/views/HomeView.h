@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/View.h"
+
+#include <array>
+
+/// One picture per deal type, each with its label.
+class HomeView : public View {
+public:
+    /// In the order of `DealType::ALL`; a tile is a picture with its label.
+    std::array<Sprite*, 3> tiles{};
+
+private:
+    void postConstruct() override;
+};

@@ -1,0 +1,23 @@
+#include "views/Screens.h"
+
+#include "views/AboutView.h"
+#include "views/HomeView.h"
+#include "views/SettingsView.h"
+#include "views/TutorialView.h"
+
+std::unique_ptr<View> createView(Screen screen)
+{
+    switch (screen) {
+    case Screen::HomeView:
+        return std::make_unique<HomeView>();
+    case Screen::TutorialView:
+        return std::make_unique<TutorialView>();
+    case Screen::SettingsView:
+        return std::make_unique<SettingsView>();
+    case Screen::AboutView:
+        return std::make_unique<AboutView>();
+    default:
+        break;
+    }
+    throw WiringError("The screen has no view");
+}
