@@ -7,7 +7,8 @@ namespace {
 /// Encodes the blanks and letters that an answer's links may hold raw, and leaves what is encoded already.
 QByteArray withoutRawBytes(const QString& address)
 {
-    return address.toUtf8().toPercentEncoding("!#$%&'()*+,/:;=?@[]");
+    // Qt encodes a percent sign even when told to leave it.
+    return address.toUtf8().toPercentEncoding("!#$&'()*+,/:;=?@[]").replace("%25", "%");
 }
 
 } // namespace
