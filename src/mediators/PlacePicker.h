@@ -24,6 +24,7 @@ public:
     bool cityAnswered();
     /// Loads the cities of the chosen province in place of any load under way.
     void loadCities();
+    void stopLoading() { walk_.clear(); }
 
     /// One of the two pickers is about to open.
     Signal<> opening;

@@ -30,6 +30,7 @@
 #include "mediators/HeaderMediator.h"
 #include "mediators/HomeMediator.h"
 #include "mediators/LoadingMediator.h"
+#include "mediators/SearchMediator.h"
 #include "mediators/SettingsMediator.h"
 #include "mediators/SlidingMenuMediator.h"
 #include "mediators/TutorialMediator.h"
@@ -58,7 +59,7 @@ void GameObjectProvider::registerAll(Injector& injector)
     injector.provide<DrumActions>(injector.get<DrumMediator>());
 
     // Search and map
-    create<FiltersMediator>(injector);
+    create<SearchMediator, FiltersMediator>(injector);
     injector.provide<FiltersScreen>(injector.get<FiltersMediator>());
 
     // Results and details

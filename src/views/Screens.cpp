@@ -1,7 +1,9 @@
 #include "views/Screens.h"
 
 #include "views/AboutView.h"
+#include "views/FiltersView.h"
 #include "views/HomeView.h"
+#include "views/SearchView.h"
 #include "views/SettingsView.h"
 #include "views/TutorialView.h"
 
@@ -16,6 +18,10 @@ std::unique_ptr<View> createView(Screen screen)
         return std::make_unique<SettingsView>();
     case Screen::AboutView:
         return std::make_unique<AboutView>();
+    case Screen::SearchView:
+        return std::make_unique<SearchView>();
+    case Screen::FiltersView:
+        return std::make_unique<FiltersView>();
     default:
         break;
     }

@@ -1,30 +1,65 @@
 #include "platform/device/Geolocation.h"
 
+#include "platform/wiring/Log.h"
 #include "platform/wiring/UncaughtErrors.h"
 
-#include <QCoreApplication>
 #include <QGeoPositionInfoSource>
 
-void Geolocation::watch(ListenerSet& owner, Duration interval, std::function<void(GeoPosition)> onUpdate)
+namespace {
+
+thread_local bool isSourceThread = false;
+
+/// Qt's position plug-ins warn about every receiver and service that they do not find, which is no fault here.
+void quietenThisThread()
 {
-    QGeoPositionInfoSource* source = QGeoPositionInfoSource::createDefaultSource(qApp);
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!isSourceThread || debugLog().isDebugEnabled())
+                previous(type, context, message);
+        });
+    isSourceThread = true;
+}
+
+void startSource(QObject* parent, Duration interval, const std::function<void(GeoPosition)>& report)
+{
+    QGeoPositionInfoSource* source = QGeoPositionInfoSource::createDefaultSource(parent);
     if (!source)
         return;
-    owner.bind([source] {
-        source->disconnect();
-        source->stopUpdates();
-        source->deleteLater();
+    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, [report](const QGeoPositionInfo& fix) {
+        if (const QGeoCoordinate place = fix.coordinate(); place.isValid())
+            report({place.latitude(), place.longitude()});
     });
-
-    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated,
-                     [onUpdate = std::move(onUpdate)](const QGeoPositionInfo& fix) {
-                         const QGeoCoordinate place = fix.coordinate();
-                         if (place.isValid())
-                             UncaughtErrors::guard([&] { onUpdate({place.latitude(), place.longitude()}); });
-                     });
     // A source that was denied access starts again once the user has granted it.
     QObject::connect(source, &QGeoPositionInfoSource::supportedPositioningMethodsChanged, source,
                      &QGeoPositionInfoSource::startUpdates);
     source->setUpdateInterval(static_cast<int>(interval.count()));
     source->startUpdates();
+}
+
+} // namespace
+
+Geolocation::~Geolocation()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+void Geolocation::watch(ListenerSet& owner, Duration interval, std::function<void(GeoPosition)> onUpdate)
+{
+    thread_.start();
+    auto* holder = new QObject;
+    holder->moveToThread(&thread_);
+    const auto binding = owner.bind([holder] { holder->deleteLater(); });
+
+    // A QThread object belongs to the thread that made it, so a call queued on it runs on the main thread.
+    const auto report = [this, binding, onUpdate = std::move(onUpdate)](GeoPosition position) {
+        QMetaObject::invokeMethod(&thread_, [=] {
+            if (binding->isActive())
+                UncaughtErrors::guard([&] { onUpdate(position); });
+        });
+    };
+    QMetaObject::invokeMethod(holder, [=] {
+        quietenThisThread();
+        startSource(holder, interval, report);
+    });
 }

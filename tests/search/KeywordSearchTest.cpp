@@ -1,0 +1,160 @@
+#include "search/SearchTest.h"
+
+#include "events/PopUpEvent.h"
+#include "models/FiltersModel.h"
+#include "models/ResultsModel.h"
+#include "platform/controls/List.h"
+#include "platform/controls/TextInput.h"
+#include "views/SearchView.h"
+
+using namespace TextConstants;
+using Kind = portal::Fault::Kind;
+using testing::Contains;
+using testing::Pair;
+
+TEST_F(SearchTest, SendsKeywordDealTypeAndPlace)
+{
+    findNothing();
+    launch();
+    openFromMenu(FOR_RENT());
+    EXPECT_FALSE(find("citySelector").isEnabled());
+
+    tap("searchButton");
+    EXPECT_EQ(lastQuery(), (Query{{"search", ""}, {"deal_type", "rent"}, {"format", "json"}}));
+    EXPECT_EQ(popupText(), PopUpEvent::NO_RESULTS_FOUND());
+    EXPECT_THAT(find<List>("searchesList").labels(), testing::IsEmpty());
+
+    pick("regionSelector", PROVINCE);
+    fill("searchBarInput", "сад & пруд+\n");
+    EXPECT_FALSE(find<TextInput>("searchBarInput").isFocused());
+    EXPECT_EQ(lastQuery(),
+              (Query{{"region", "2"}, {"search", "сад & пруд+"}, {"deal_type", "rent"}, {"format", "json"}}));
+    EXPECT_EQ(find<List>("searchesList").labels(), QStringList{"сад & пруд+"});
+
+    // A city searches at once.
+    pick("citySelector", "Киев");
+    EXPECT_THAT(lastQuery(), testing::IsSupersetOf({Pair("region", "3"), Pair("search", "сад & пруд+")}));
+    EXPECT_EQ(get<ResultsModel>().searchedCity, "Киев");
+
+    // The next visit neither searches nor names that place.
+    openFromMenu(FOR_SALE());
+    tap("searchButton");
+    EXPECT_EQ(lastQuery().count("region"), 0);
+    EXPECT_EQ(get<ResultsModel>().searchedCity + get<ResultsModel>().searchedRegion, "");
+}
+
+TEST_F(SearchTest, TellsVillagesOfOneNameApart)
+{
+    findNothing();
+    launch();
+    openFromMenu(FOR_SALE());
+    pick("regionSelector", PROVINCE);
+    settle();
+
+    const Record::Items cities = get<FiltersModel>().mainCities;
+    int villages = 0;
+    for (int row = 0; row < std::ssize(cities); ++row) {
+        if (cities[row]["name"].text() != "Калиновка")
+            continue;
+        ++villages;
+        tap("citySelector");
+        tapRow("singleColumnList", row);
+        tap("drumOkButton");
+        EXPECT_THAT(lastQuery(), Contains(Pair("region", cities[row]["id"].text().toStdString())));
+        tap("citySelector");
+        EXPECT_EQ(find<List>("singleColumnList").selectedIndex(), row);
+        back();
+    }
+    EXPECT_EQ(villages, 2);
+}
+
+TEST_F(SearchTest, KeepsItsDealTypeThroughALanguageChange)
+{
+    findNothing();
+    launch();
+    openFromMenu(FOR_HOLIDAY());
+    switchToEnglish();
+    EXPECT_EQ(title(), "Daily rent");
+    tap("searchButton");
+    EXPECT_THAT(lastQuery(), Contains(Pair("deal_type", "rent_daily")));
+}
+
+TEST_F(SearchTest, RepeatsAndClearsRecentSearches)
+{
+    store("recentSearches", R"({"searchesString":"центр|парк"})");
+    launch();
+    openFromMenu(FOR_SALE());
+    fill("searchBarInput", "море");
+
+    // The same row can be tried again after a failure, of whichever kind.
+    for (const portal::Fault& fault :
+         {portal::Fault{.kind = Kind::Answer}, {.kind = Kind::Answer, .status = 200, .body = "<html>Log in</html>"}}) {
+        server.inject(fault);
+        tapRow("searchesList", "парк");
+        waitForPopup(SEARCHING_FAILED());
+        EXPECT_THAT(lastQuery(), Contains(Pair("search", "парк")));
+    }
+    EXPECT_EQ(find<TextInput>("searchBarInput").text(), "море");
+    EXPECT_EQ(stored("recentSearches")["searchesString"].text(), "парк|центр");
+
+    tap("clearButton");
+    EXPECT_TRUE(stored("recentSearches").isNull());
+    EXPECT_FALSE(has("searchesList"));
+    EXPECT_EQ(find<Button>("clearButton").label(), DONE());
+    advance(1100ms);
+    EXPECT_EQ(find<Button>("clearButton").label(), CLEAR_RECENT_LOCATIONS());
+}
+
+TEST_F(SearchTest, GathersTheCitiesOfTheLastProvinceFromAllPages)
+{
+    server.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                   "INSERT INTO regions (name, kind, parent_id, lat, lon) SELECT 'Село ' || i, 'locality', 2, 50, 30 "
+                   "FROM n");
+    launch();
+    openFromMenu(FOR_SALE());
+    const Record::Items& cities = get<FiltersModel>().mainCities;
+
+    server.inject({.kind = Kind::Answer, .targetContains = "locality"});
+    pick("regionSelector", PROVINCE);
+    waitForPopup(SEARCHING_FAILED());
+    EXPECT_FALSE(find("citySelector").isEnabled());
+
+    pick("regionSelector", PROVINCE);
+    settle();
+    EXPECT_GT(cities.size(), 1200);
+
+    // The first page frees the screen, and a province chosen then abandons the rest.
+    server.inject({.kind = Kind::Hold, .targetContains = "page=2"});
+    pick("regionSelector", PROVINCE);
+    waitUntil([this] { return server.heldRequests() == 1; });
+    EXPECT_EQ(popupType(), "");
+    pick("regionSelector", "Одесская область");
+    server.release();
+    settle();
+    EXPECT_LT(cities.size(), 100);
+    EXPECT_EQ(cities.at(0)["name"].text(), "Одесса");
+}
+
+TEST_P(Tour, SearchAndFilters)
+{
+    store("recentSearches",
+          R"({"searchesString":"Крещатик|квартира с видом на море и большой террасой в центре|Львов"})");
+    launch();
+    useLanguage();
+    openFromMenu(FOR_HOLIDAY());
+    screenshot("search");
+    pick("regionSelector", "Днепропетровская область");
+    fill("searchBarInput", "центр");
+    tap("clearButton");
+    screenshot("search-cleared");
+
+    openFromMenu(FILTERS());
+    screenshot("filters");
+    tapText(FOR_HOLIDAY());
+    pick("regionSelector", "Днепропетровская область");
+    pick("sortingSelector", LOWEST_PRICE());
+    screenshot("filters-end");
+    tap("priceRangeSelector");
+    tapRow("drumMinList", "500");
+    screenshot("filters-price");
+}
