@@ -8,13 +8,17 @@
 
 void SignOut::run()
 {
-    user_->signout();
-    // The Back key can still reach the lists and the edit form, and these may hold the user's listings.
-    *results_ = {};
-
+    forgetUser();
     dispatcher_->dispatch(SlideMenuEvent::UNSELECT_MENU_ITEM);
     dispatcher_->dispatch(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL);
     navigator_->open(Screen::HomeView, TextConstants::HOME());
     // The user's requests will never be answered now, so nothing else would close their progress popup.
     popups_->hide();
+}
+
+void SignOut::forgetUser()
+{
+    user_->signout();
+    // The Back key can still reach the lists and the edit form, and these may hold the user's listings.
+    *results_ = {};
 }

@@ -12,6 +12,8 @@ struct ResultsModel;
 class SignOut {
 public:
     void run();
+    /// Removes all that the models hold of the user, and leaves the screen alone.
+    void forgetUser();
 
 private:
     Inject<EventDispatcher> dispatcher_;

@@ -2,6 +2,7 @@
 
 #include "events/MapEvent.h"
 #include "events/SlideMenuEvent.h"
+#include "flows/SavedSearches.h"
 #include "mediators/SlidingMenuMediator.h"
 #include "models/DetailsModel.h"
 #include "models/SearchModel.h"
@@ -23,6 +24,7 @@ void HeaderMediator::viewAdded(HeaderView& view)
     listeners.onTap(view.cancelBtn, [this] { openHome(); });
     listeners.onTap(view.currentLocationBtn, [this] { switchMapSearch(); });
     listeners.onTap(view.searchBtn, [this] { openSearch(); });
+    listeners.onTap(view.saveSearchBtn, [this] { savedSearches_->saveCurrent(); });
     listeners.onTap(view.resultsBtn, [this] { resultsButtonTouchHandler(); });
     listeners.onTap(view.backBtn, [this] { backButtonTouchHandler(); });
     listeners.onTap(view.mapBtn, [this] { openDetailsMap(); });

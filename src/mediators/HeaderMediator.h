@@ -5,6 +5,7 @@
 #include "mediators/ScreenMediator.h"
 #include "views/HeaderView.h"
 
+class SavedSearches;
 class SearchModel;
 class SlidingMenuMediator;
 struct DetailsModel;
@@ -34,6 +35,7 @@ private:
     void sendTitle(const QString& title = {});
     void open(Screen screen, const QString& title);
 
+    Inject<SavedSearches> savedSearches_;
     Inject<SearchModel> search_;
     Inject<DetailsModel> details_;
     Inject<SlidingMenuMediator> menu_;

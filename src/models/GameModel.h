@@ -13,4 +13,13 @@ struct GameModel {
     /// The title of the main screen shown last, to which closing the details returns.
     QString previousView;
     bool previousHasMap = false;
+
+    /// Takes that screen off the stack if it is the one on show, so that Back will not return to it. False if not.
+    bool forgetCurrent(Screen screen)
+    {
+        if (viewsStack.empty() || viewsStack.back() != screen)
+            return false;
+        viewsStack.pop_back();
+        return true;
+    }
 };

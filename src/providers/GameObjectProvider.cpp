@@ -10,11 +10,13 @@
 #include "models/SlideMenuModel.h"
 #include "models/UserModel.h"
 
+#include "flows/AccountSync.h"
 #include "flows/Navigator.h"
 #include "flows/OwnListings.h"
 #include "flows/PhotoLoader.h"
 #include "flows/Popups.h"
 #include "flows/Portal.h"
+#include "flows/SavedSearches.h"
 #include "flows/SignOut.h"
 
 #include "controllers/AccelerometerController.h"
@@ -26,10 +28,15 @@
 #include "mediators/DrumMediator.h"
 #include "mediators/ErrorPopupMediator.h"
 #include "mediators/FiltersMediator.h"
+#include "mediators/ForgotPasswordMediator.h"
 #include "mediators/GameMediator.h"
 #include "mediators/HeaderMediator.h"
 #include "mediators/HomeMediator.h"
 #include "mediators/LoadingMediator.h"
+#include "mediators/LogInMediator.h"
+#include "mediators/ProfileMediator.h"
+#include "mediators/RegisterMediator.h"
+#include "mediators/SavedSearchesMediator.h"
 #include "mediators/SearchMediator.h"
 #include "mediators/SettingsMediator.h"
 #include "mediators/SlidingMenuMediator.h"
@@ -65,6 +72,8 @@ void GameObjectProvider::registerAll(Injector& injector)
     // Results and details
 
     // Account
+    create<AccountSync, SavedSearches>(injector);
+    create<LogInMediator, RegisterMediator, ForgotPasswordMediator, ProfileMediator, SavedSearchesMediator>(injector);
 
     // Own listings
 }

@@ -2,7 +2,12 @@
 
 #include "views/AboutView.h"
 #include "views/FiltersView.h"
+#include "views/ForgotPasswordView.h"
 #include "views/HomeView.h"
+#include "views/LogInView.h"
+#include "views/ProfileView.h"
+#include "views/RegisterView.h"
+#include "views/SavedSearchesView.h"
 #include "views/SearchView.h"
 #include "views/SettingsView.h"
 #include "views/TutorialView.h"
@@ -16,6 +21,16 @@ std::unique_ptr<View> createView(Screen screen)
         return std::make_unique<TutorialView>();
     case Screen::SettingsView:
         return std::make_unique<SettingsView>();
+    case Screen::LogInView:
+        return std::make_unique<LogInView>();
+    case Screen::RegisterView:
+        return std::make_unique<RegisterView>();
+    case Screen::ForgotPasswordView:
+        return std::make_unique<ForgotPasswordView>();
+    case Screen::ProfileView:
+        return std::make_unique<ProfileView>();
+    case Screen::SavedSearchesView:
+        return std::make_unique<SavedSearchesView>();
     case Screen::AboutView:
         return std::make_unique<AboutView>();
     case Screen::SearchView:

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "flows/Portal.h"
+
+class FiltersModel;
+class Navigator;
+class Popups;
+class SavedSearchQuery;
+class SearchModel;
+struct GameModel;
+struct RequstModel;
+struct ResultsModel;
+
+/// Saves, runs and deletes the user's searches, and keeps the user model in step with the portal.
+class SavedSearches : public SharedObject {
+public:
+    /// Saves what the filters stand at, or asks for what is missing: a sign-in or a region.
+    void saveCurrent();
+    /// Opens the result list on a search in that region.
+    void run(ListenerSet& owner, const SavedSearchQuery& query, const Record& region);
+    /// Does nothing while that search is being deleted already.
+    void remove(const QString& url);
+
+private:
+    void removed(const QString& url);
+
+    Inject<Portal> portal_;
+    Inject<Popups> popups_;
+    Inject<Navigator> navigator_;
+    Inject<Clock> clock_;
+    Inject<UserModel> user_;
+    Inject<GameModel> game_;
+    Inject<FiltersModel> filters_;
+    Inject<SearchModel> search_;
+    Inject<RequstModel> request_;
+    Inject<ResultsModel> results_;
+    /// The delete requests, by address.
+    std::map<QString, ListenerSet> deletions_;
+};

@@ -1,0 +1,76 @@
+#include "mediators/RegisterMediator.h"
+
+#include "Constants.h"
+#include "flows/AccountSync.h"
+
+using namespace TextConstants;
+
+namespace {
+
+constexpr int PHONE_LENGTH = 10;
+
+/// A refusal names each bad field with a message or a list of them.
+QString firstMessage(const Record& refusal)
+{
+    if (refusal.members().empty())
+        return {};
+    const Record& value = refusal.members().front().second;
+    QStringList messages;
+    for (const Record& message : value)
+        messages.append(message.text());
+    return value.isList() ? messages.join(',') : value.text();
+}
+
+} // namespace
+
+void RegisterMediator::viewAdded(RegisterView& view)
+{
+    announce("RegisterPage", REGISTER());
+    view.submitted.listen(listeners, [this, &view] { submit(view); });
+    view.otherTabChosen.listen(listeners, [this] { navigator->open(Screen::LogInView, LOG_IN()); });
+}
+
+void RegisterMediator::submit(const RegisterView& view)
+{
+    if (registering_.isActive())
+        return;
+    if (!view.validFields())
+        popups->info(FILL_ALL_FIELDS());
+    else if (view.phoneField->text().size() != PHONE_LENGTH)
+        popups->info(PHONE_12());
+    else if (!view.validPassword())
+        popups->info(PopUpEvent::PASSWORD_MATCH());
+    else
+        registerUser(view);
+}
+
+void RegisterMediator::registerUser(const RegisterView& view)
+{
+    const QString email = view.emailField->text();
+    const QString password = view.passwordField->text();
+    const auto onAnswer = [=, this](const Record& answer) {
+        if (Shapes::identified(answer))
+            sync_->signIn(email, password, {.form = Screen::RegisterView});
+        else
+            showRefusal(answer, C_PopupMessageType::INFO);
+    };
+    const auto onFailure = [this](const HttpResponse& response) {
+        showRefusal(Record::tryParse(response.body).value_or(Record()), C_PopupMessageType::OK);
+    };
+    portal->post(Constants::REGISTER_URL)
+        .withForm({{"email", email},
+                   {"username", email},
+                   {"password", password},
+                   {"first_name", view.firstNameField->text()},
+                   {"last_name", view.lastNameField->text()},
+                   {"phone_1", view.phoneField->text()}})
+        .send(registering_, onAnswer, onFailure);
+}
+
+void RegisterMediator::showRefusal(const Record& answer, const char* popupType)
+{
+    if (const QString message = firstMessage(answer); !message.isEmpty())
+        popups->show({message, popupType});
+    else
+        popups->failure();
+}

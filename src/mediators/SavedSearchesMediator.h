@@ -1,0 +1,22 @@
+#pragma once
+
+#include "mediators/ScreenMediator.h"
+#include "views/SavedSearchesView.h"
+
+class SavedSearches;
+
+/// Fills the saved searches screen, fetching the name of each search's region in turn.
+class SavedSearchesMediator : public ScreenMediator<SavedSearchesView> {
+private:
+    void viewAdded(SavedSearchesView& view) override;
+    void getSearchInfo(std::size_t index);
+    void addPanel(const Record& search, const Record& region);
+    void openProfile() { navigator->open(Screen::ProfileView, TextConstants::PROFILE()); }
+
+    Inject<UserModel> user_;
+    Inject<SavedSearches> savedSearches_;
+    /// The list as it was when the screen opened.
+    Record::Items searches_;
+    /// The region requests and their progress popup.
+    ListenerSet walk_{&listeners};
+};

@@ -1,0 +1,91 @@
+#include "models/vo/SavedSearchQuery.h"
+
+#include "models/FiltersModel.h"
+#include "models/constants/ValueTable.h"
+
+using namespace TextConstants;
+
+namespace {
+
+/// Turns a stored ordering into the property search's, and back.
+QString withDatesReversed(const QString& ordering)
+{
+    if (ordering == "updated")
+        return "-updated";
+    return ordering == "-updated" ? "updated" : ordering;
+}
+
+} // namespace
+
+SavedSearchQuery::SavedSearchQuery(const FiltersModel& filters)
+{
+    const auto put = [this](const char* name, const QString& value, const QString& noChoice = {}) {
+        if (value != noChoice)
+            members_.set(name, value);
+    };
+    const DealType* deal = filters.dealType;
+    const QString propertyType = ValueTable::propertyTypes().valueOf(filters.selectedPropertyType);
+
+    put("deal_type", deal ? deal->apiValue : "");
+    put("property_type", propertyType.isEmpty() ? filters.selectedPropertyType : propertyType);
+    if (deal) {
+        // For guests there is one limit only, and the upper end takes the place of the lower.
+        put(deal->isDailyRent() ? "guests_limit" : "min_rooms", filters.minNumberOfRooms, NO_MIN());
+        put(deal->isDailyRent() ? "guests_limit" : "max_rooms", filters.maxNumberOfRooms, NO_MAX());
+    }
+    put("price_from", filters.minPrice, NO_MIN_PRICE());
+    put("price_to", filters.maxPrice, NO_MAX_PRICE());
+    put("currency", ValueTable::currencies().valueOf(filters.selectedCurrency));
+    put("region_id", filters.selectedCityID.isEmpty() ? filters.selectedRegionID : filters.selectedCityID);
+    put("min_update", filters.selectedTimeRange());
+    put("ordering", withDatesReversed(ValueTable::orderings().valueOf(filters.selectedSorting)));
+    put("search", filters.stringSearch());
+}
+
+std::optional<SavedSearchQuery> SavedSearchQuery::of(const Record& savedSearch)
+{
+    const auto members = Record::tryParse(savedSearch["query"].text().toUtf8());
+    if (!members || !members->isObject())
+        return std::nullopt;
+    return SavedSearchQuery(*members);
+}
+
+QString SavedSearchQuery::operator[](std::string_view name) const
+{
+    return members_[name].isTruthy() ? members_[name].text() : QString();
+}
+
+const DealType* SavedSearchQuery::dealType() const
+{
+    return DealType::byApiValue((*this)["deal_type"]);
+}
+
+QString SavedSearchQuery::ordering() const
+{
+    return withDatesReversed((*this)["ordering"]);
+}
+
+QString SavedSearchQuery::toJson() const
+{
+    // The portal is not to be sent a bare apostrophe; its escape reads back as the same keyword.
+    return QString::fromUtf8(members_.toJson()).replace('\'', R"(\u0027)");
+}
+
+UrlVariables SavedSearchQuery::searchVariables() const
+{
+    UrlVariables variables;
+    for (const auto& [name, value] : members_.members()) {
+        const QString text = name == "ordering" ? ordering() : name == "currency" ? currency() : value.text();
+        variables.set(QString::fromStdString(name), text);
+    }
+    variables.set("format", "json");
+    return variables;
+}
+
+QString SavedSearchQuery::currency() const
+{
+    // Some stored searches hold the currency's name instead of its code.
+    const QString stored = (*this)["currency"];
+    const QString code = ValueTable::currencies().valueOf(stored);
+    return code.isEmpty() ? stored : code;
+}

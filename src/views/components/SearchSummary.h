@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/controls/TextStyle.h"
+
+class SavedSearchQuery;
+
+/// A saved search in words: a line for each of its values, with the label in grey.
+TextRuns searchSummary(const SavedSearchQuery& query, const QString& regionName);
