@@ -1,0 +1,69 @@
+# Shared by the scripts; sourced, not run.
+
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$ROOT"
+
+say() { printf '\n== %s\n' "$*"; }
+
+install_packages() {
+    local wanted missing=() package as_root=()
+    wanted=$(sed 's/#.*//' packaging/debian-packages.txt | xargs)
+
+    if ! grep -qsx 'ID=debian' /etc/os-release; then
+        echo "This is not Debian, so nothing is installed for you. You need the equivalents of: $wanted" >&2
+        return
+    fi
+    for package in $wanted; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    say "Installing ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    say "Building ($preset)"
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# wait_until SECONDS COMMAND...
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || { echo "Gave up waiting for: $*" >&2; return 1; }
+        sleep 0.05
+    done
+}
+
+# start_portal BIN_DIRECTORY LOG [OPTION...] sets PORTAL_PID and PORTAL_ADDRESS.
+start_portal() {
+    local bin=$1 log=$2
+    shift 2
+    : >"$log"
+    "$bin/domivo-portal" "$@" >>"$log" 2>&1 &
+    PORTAL_PID=$!
+    portal_has_spoken() { grep -q '^Listening on' "$log" || ! kill -0 "$PORTAL_PID" 2>/dev/null; }
+    wait_until 60 portal_has_spoken
+    PORTAL_ADDRESS=$(sed -n 's/^Listening on //p' "$log")
+    [[ -n $PORTAL_ADDRESS ]] || { cat "$log" >&2; return 1; }
+}
+
+# Stops whatever the script has left running in the background.
+stop_jobs() {
+    local pids
+    pids=$(jobs -p)
+    [[ -z $pids ]] || kill $pids 2>/dev/null || true
+    wait
+}
+
+with_display() { xvfb-run --auto-servernum --server-args='-screen 0 1600x1400x24' "$@"; }

@@ -1,0 +1,148 @@
+#include "support/AppTest.h"
+
+#include "customComponents/Accordion.h"
+#include "customComponents/CustomTextInputField.h"
+#include "customComponents/Styles.h"
+#include "flows/Popups.h"
+#include "platform/controls/VirtualList.h"
+#include "platform/display/LayerManager.h"
+
+#include <QPainter>
+
+using testing::Contains;
+using testing::Not;
+
+/// Tries controls on a blank sheet over the home screen.
+class Controls : public AppTest {
+protected:
+    void SetUp() override
+    {
+        launch();
+        sheet = Styles::addBackground(*get<LayerManager>(Constants::HEADER_MANAGER).layer().add<Sprite>());
+    }
+
+    Sprite* sheet = nullptr;
+    ListenerSet owner;
+};
+
+TEST_F(Controls, ATapEndsWithinFifteenPixelsAndNeverStrayedFurther)
+{
+    int taps = 0;
+    owner.onTap(sheet, [&] { ++taps; });
+    const QPointF start(200, 200);
+    const std::vector<std::pair<std::vector<QPointF>, int>> strokes{
+        {{{15, -15}}, 1}, {{{16, 0}}, 0}, {{{0, 16}}, 0}, {{{20, 0}, {0, 0}}, 0}};
+    for (const auto& [path, expected] : strokes) {
+        taps = 0;
+        press(start);
+        for (const QPointF offset : path)
+            move(start + offset);
+        release(start + path.back());
+        EXPECT_EQ(taps, expected) << path.front().x() << ',' << path.front().y();
+    }
+}
+
+TEST_F(Controls, AListBuildsOnlyWhatIsNearAndATouchThatStopsAThrowIsNoTap)
+{
+    int tapped = -1;
+    const auto makeItem = [&](int index) {
+        auto item = std::make_unique<Quad>(Qt::red);
+        owner.onTap(item.get(), [&tapped, index] { tapped = index; });
+        return item;
+    };
+    auto* list = sheet->place<VirtualList>({0, 0, 480, 800}, Qt::Vertical, 100, makeItem);
+    list->setCount(100'000);
+
+    drag({200, 700}, {200, 200}, 100ms);
+    advance(100ms);
+    ASSERT_TRUE(list->isMoving());
+    tapAt({200, 450});
+    EXPECT_FALSE(list->isMoving());
+    EXPECT_EQ(tapped, -1);
+    EXPECT_LT(all<Quad>(list).size(), 14U);
+
+    list->scrollTo(1000);
+    list->spliceFront(-3);
+    const QPointF place = centreOf(*list->itemAt(9));
+    EXPECT_EQ(place, QPointF(240, 250));
+    tapAt(place);
+    EXPECT_EQ(tapped, 12);
+
+    QWheelEvent wheel(place, place, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&stage(), &wheel);
+    settle();
+    EXPECT_GT(list->scrollPosition(), 700);
+}
+
+TEST_F(Controls, ATextNeverLeavesItsBoxAndIsNeverMarkup)
+{
+    const QString markup = "<b>x</b><img src=\"" + settings.siteAddress + "/leak\">";
+    for (const TextFit fit : {TextFit::Shrink, TextFit::Wrap, TextFit::WrapAndShrink}) {
+        for (const QString& text : {markup + markup, QString(5000, u'Щ'), QString("слово\n").repeated(50)}) {
+            auto* label = sheet->place<Label>({100, 100, 200, 70}, text, Styles::text().fitted(fit).centred());
+            QImage window = stage().grabWindow();
+            const QImage withText = window;
+            QPainter(&window).fillRect(label->frame().adjusted(-2, 0, 2, 0), Qt::white);
+            EXPECT_NE(window, withText);
+            label->dispose();
+            EXPECT_EQ(window, stage().grabWindow());
+        }
+    }
+    settle();
+    EXPECT_TRUE(requests("GET", "leak").empty());
+}
+
+TEST_F(Controls, InputsRestrictMaskMoveOnAndAreDeafBehindAPopup)
+{
+    const QSizeF size = Metrics().field;
+    auto* digits = named(sheet->place<CustomTextInputField>({{0, 100}, size}, "", "[0-9]"), "digits");
+    auto* secret = sheet->place<AccountField>({{0, 200}, size}, AccountField::Kind::Password, "");
+
+    fill("digits", "1a2 б3\nпа+роль");
+    EXPECT_EQ(digits->text(), "123");
+    EXPECT_EQ(secret->text(), "па+роль");
+    EXPECT_THAT(texts(), Not(Contains("па+роль")));
+
+    get<Popups>().info("wait");
+    type("x");
+    waitForNoPopup();
+    type("!");
+    EXPECT_EQ(secret->text(), "па+роль!");
+}
+
+TEST_F(Controls, AnAccordionKeepsOnePanelOpenAndMovesWhatFollows)
+{
+    auto* accordion = sheet->add<Accordion>();
+    accordion->isToggle = true;
+    for (const bool enabled : {true, true, false})
+        accordion->addPanel({.label = "panel", .isEnabled = enabled})->content->place<Sprite>({0, 0, 10, 100});
+    accordion->setTweenDuration(400ms);
+    const auto panels = accordion->items();
+    const qreal closed = accordion->height();
+
+    for (const auto& [tapped, open] : {std::pair(0, 0), {1, 1}, {2, 1}, {1, -1}}) {
+        tap(*panels[tapped]->header);
+        advance(400ms);
+        EXPECT_EQ(accordion->selectedItem(), open < 0 ? nullptr : panels[open]);
+        EXPECT_EQ(accordion->height(), closed + (open < 0 ? 0 : 100));
+    }
+}
+
+TEST_F(Controls, AScreenReaderFindsWhatIsNotCoveredAndCanPressIt)
+{
+    sheet->dispose();
+    QAccessibleInterface* window = stage().accessibleRoot();
+    const auto names = [window] {
+        QStringList found;
+        for (int i = 0; i < window->childCount(); ++i)
+            found << window->child(i)->text(QAccessible::Name);
+        return found;
+    };
+    EXPECT_THAT(names(), testing::IsSupersetOf({"Продажа", "Аренда", "Меню", "Профиль"}));
+
+    window->child(static_cast<int>(names().indexOf("Меню")))->actionInterface()->doAction("Press");
+    settle();
+    EXPECT_THAT(names(), Contains("Настройки"));
+    get<Popups>().info("Сообщение");
+    EXPECT_THAT(names(), testing::AllOf(Contains("Сообщение"), Not(Contains("Меню"))));
+}

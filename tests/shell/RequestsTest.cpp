@@ -1,0 +1,130 @@
+#include "support/AppTest.h"
+
+#include "Constants.h"
+#include "flows/PageWalk.h"
+#include "flows/Popups.h"
+#include "flows/SignOut.h"
+#include "models/UserModel.h"
+
+using Kind = portal::Fault::Kind;
+
+/// The rules that hold for every request to the portal.
+class Requests : public AppTest {
+protected:
+    void SetUp() override { launchSignedIn(); }
+
+    Portal& api() { return get<Portal>(); }
+
+    bool succeeds(const PortalRequest& request)
+    {
+        std::optional<bool> outcome;
+        request.send(
+            owner, [&](const Record&) { outcome = true; }, [&] { outcome = false; });
+        waitUntil([&] { return outcome.has_value(); });
+        return outcome.value_or(false);
+    }
+
+    ListenerSet owner;
+};
+
+TEST_F(Requests, OnlyAFailedReadIsSentAgainAndOnlyFiveTimes)
+{
+    struct Case {
+        portal::Fault fault;
+        std::size_t reads;
+    };
+    for (Case c : {Case{{.kind = Kind::Drop}, 6},
+                   {{.kind = Kind::Answer, .status = 500}, 6},
+                   {{.kind = Kind::Answer, .status = 200, .body = "<html>Welcome to the hotel</html>"}, 6},
+                   {{.kind = Kind::Answer, .status = 200, .body = "[1]"}, 6},
+                   {{.kind = Kind::Answer, .status = 404}, 1}}) {
+        server.clearFaults();
+        server.clearRequests();
+        c.fault.times = -1;
+        server.inject(c.fault);
+        const Duration start = clock().now();
+
+        EXPECT_FALSE(succeeds(api().get(Constants::USER_URL).withToken().resending()));
+        EXPECT_EQ(clock().now() - start >= 7750ms, c.reads > 1);
+        EXPECT_FALSE(succeeds(api().post(Constants::SAVED_SEARCHES_URL).withToken().resending()));
+        EXPECT_EQ(requests("GET", "").size(), c.reads) << c.fault.body;
+        EXPECT_EQ(requests("POST", "").size(), 1U);
+    }
+}
+
+TEST_F(Requests, ThirtySecondsWithoutProgressIsAFailure)
+{
+    server.inject({.kind = Kind::Hold});
+    bool failed = false;
+    api()
+        .get(Constants::DATABASE_REGIONS_URL)
+        .send(
+            owner, [](const Record&) { ADD_FAILURE(); }, [&] { failed = true; });
+    waitUntil([this] { return server.heldRequests() == 1; });
+
+    advance(20s);
+    EXPECT_FALSE(failed);
+    advance(10s);
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(Requests, TheTokenGoesToTheSiteAloneAndOnlyWebAddressesAreFetched)
+{
+    portal::Server other({.listings = 50, .passwordRounds = 1});
+    const std::string elsewhere = other.address() + "/mobile_api/regions/";
+    const portal::Fault redirect{.kind = Kind::Answer, .status = 307, .headers = {{"Location", elsewhere}}};
+
+    EXPECT_TRUE(succeeds(api().get(QString::fromStdString(elsewhere)).withToken()));
+    succeeds(api().get(settings.siteAddress + '@' + QString::fromStdString(elsewhere).mid(7)).withToken());
+    server.inject(redirect);
+    EXPECT_TRUE(succeeds(api().get(Constants::USER_URL).withToken()));
+    server.inject(redirect);
+    EXPECT_FALSE(succeeds(api().post(Constants::USER_AUTH).withForm({{"password", "secret"}})));
+
+    ASSERT_EQ(other.requests().size(), 3U);
+    for (const portal::Request& request : other.requests())
+        EXPECT_THAT(request.authorization, testing::Not(testing::HasSubstr("Token")));
+
+    store("page", R"({"results":[]})");
+    const QString file = "file://" + settings.dataDirectory + "/page.json";
+    EXPECT_FALSE(succeeds(api().get(file)));
+    server.inject({.kind = Kind::Answer, .status = 302, .headers = {{"Location", file.toStdString()}}});
+    EXPECT_FALSE(succeeds(api().get(Constants::USER_URL)));
+}
+
+TEST_F(Requests, AnAnswerForAUserWhoSignedOutChangesNothing)
+{
+    server.inject({.kind = Kind::Hold, .targetContains = "own"});
+    start();
+    waitUntil([this] { return server.heldRequests() == 1 && has("mainMenuBtn"); });
+    tap("mainMenuBtn");
+    tap("signOutBtn");
+    server.release();
+    settle();
+
+    EXPECT_FALSE(get<UserModel>().isOwned(1));
+    EXPECT_TRUE(stored("savedUser").isNull());
+}
+
+TEST_F(Requests, AProgressPopupGoesWithItsOwnerButTakesNoLaterPopupAlong)
+{
+    get<Popups>().loading(owner, "working");
+    owner.clear();
+    EXPECT_EQ(popupType(), "");
+
+    get<Popups>().loading(owner, "working");
+    get<Popups>().info("done");
+    owner.clear();
+    EXPECT_EQ(popupText(), "done");
+}
+
+TEST_F(Requests, APageWalkInACircleFails)
+{
+    const std::string page = R"({"results":[{}],"next":")" + server.address() + R"(/again"})";
+    server.inject({.kind = Kind::Answer, .times = -1, .status = 200, .body = page});
+    bool failed = false;
+    const auto follow = [this](const QString& link) { return api().get(link); };
+    PageWalk{follow("/first"), follow, [](const auto&) { ADD_FAILURE(); }, [&](const auto&) { failed = true; }}.start(
+        owner);
+    waitUntil([&] { return failed; });
+}
