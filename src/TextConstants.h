@@ -151,6 +151,8 @@ inline constexpr TextKey SELECT{"SELECT"};
 inline constexpr TextKey SELECT_A_REGION{"SELECT_A_REGION"};
 inline constexpr TextKey SETTINGS{"SETTINGS"};
 inline constexpr TextKey SEVEN_DAYS{"SEVEN_DAYS"};
+inline constexpr TextKey SHOW_AS_CARDS{"SHOW_AS_CARDS"};
+inline constexpr TextKey SHOW_AS_LIST{"SHOW_AS_LIST"};
 inline constexpr TextKey SHOW_PASSWORD{"SHOW_PASSWORD"};
 inline constexpr TextKey SIGN_IN{"SIGN_IN"};
 inline constexpr TextKey SIGN_IN_WITH_B{"SIGN_IN_WITH_B"};

@@ -6,6 +6,7 @@
 #include "flows/Popups.h"
 #include "models/ResultsModel.h"
 #include "models/UserModel.h"
+#include "models/vo/Listing.h"
 
 void OwnListings::refreshIds(ListenerSet& owner, const Action& done)
 {
@@ -27,16 +28,23 @@ void OwnListings::refreshIds(ListenerSet& owner, const Action& done)
 
 void OwnListings::openList(ListenerSet& owner, const std::function<void(const Record&)>& onPage)
 {
+    loadFirstPage(owner, [this, onPage](const Record& page) {
+        onPage(page);
+        navigator_->open(Screen::OwnPropertiesView, TextConstants::OWN_PROPERTIES());
+    });
+}
+
+void OwnListings::loadFirstPage(ListenerSet& owner, const std::function<void(const Record&)>& onPage)
+{
     popups_->loading(owner, TextConstants::LOADING());
     const auto open = [this, onPage](Record page) {
         if (page["count"].integer() == 0) {
             popups_->info(TextConstants::NO_PROPERTIES_TO_EDIT(), PopUpEvent::CONFIRM_CHANGING_PROPERTY);
             return;
         }
-        page.set("isOwnProperty", true);
+        page.set(Listing::OWN_PAGE, true);
         results_->resultsObject = page;
         onPage(page);
-        navigator_->open(Screen::OwnPropertiesView, TextConstants::OWN_PROPERTIES());
         popups_->hide();
     };
     firstPage().send(owner, open, [this] { popups_->failure(); });

@@ -15,6 +15,8 @@ public:
     /// Fetches the first page behind a progress popup and opens the list on it, or says why not.
     void openList(
         ListenerSet& owner, const std::function<void(const Record& page)>& onPage = [](const Record&) {});
+    /// The same without a screen change: `onPage` runs once the page is the results model's first page.
+    void loadFirstPage(ListenerSet& owner, const std::function<void(const Record& page)>& onPage);
 
 private:
     PortalRequest firstPage() const;

@@ -16,6 +16,18 @@ UserModel::UserModel()
     load();
 }
 
+void UserModel::setSavedProperties(const Record& value)
+{
+    store("savedProperties", savedProperties_ = value);
+    listingsChanged.fire();
+}
+
+void UserModel::setOwnedProperties(const Record& value)
+{
+    store("ownedProperties", ownedProperties_ = value);
+    listingsChanged.fire();
+}
+
 void UserModel::generateJSONFormattedResponse(const QByteArray& value)
 {
     userInformation_.set("token", Record::parse(value)["token"]);

@@ -2,6 +2,7 @@
 
 #include "platform/storage/DeviceStore.h"
 #include "platform/wiring/Injector.h"
+#include "platform/wiring/Signal.h"
 
 /// The one user who may be signed in, mirrored in the device store "savedUser". The getters hand out the model's own
 /// records; a change made inside one reaches the device with the next setter or `flush`. The password is never here.
@@ -21,8 +22,8 @@ public:
     void setIsLoggedIn(bool value) { store("isLoggedIn", isLoggedIn_ = value); }
     void setUserInformation(const Record& value) { store("userInformation", userInformation_ = value); }
     void setSavedSearches(const Record& value) { store("savedSearches", savedSearches_ = value); }
-    void setSavedProperties(const Record& value) { store("savedProperties", savedProperties_ = value); }
-    void setOwnedProperties(const Record& value) { store("ownedProperties", ownedProperties_ = value); }
+    void setSavedProperties(const Record& value);
+    void setOwnedProperties(const Record& value);
     void setUsertype(int value) { store("usertype", usertype_ = value); }
     void flush() const { store_.flush(); }
 
@@ -36,6 +37,9 @@ public:
     bool isSaved(qint64 id) const;
     /// Changes at every sign-out, which tells an answer meant for an earlier user.
     int signOutCount() const { return signOutCount_; }
+
+    /// The saved or the own listings were set.
+    Signal<> listingsChanged;
 
 private:
     void load();

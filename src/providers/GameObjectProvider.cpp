@@ -11,11 +11,13 @@
 #include "models/UserModel.h"
 
 #include "flows/AccountSync.h"
+#include "flows/ListingSaver.h"
 #include "flows/Navigator.h"
 #include "flows/OwnListings.h"
 #include "flows/PhotoLoader.h"
 #include "flows/Popups.h"
 #include "flows/Portal.h"
+#include "flows/SavedListings.h"
 #include "flows/SavedSearches.h"
 #include "flows/SignOut.h"
 
@@ -34,8 +36,11 @@
 #include "mediators/HomeMediator.h"
 #include "mediators/LoadingMediator.h"
 #include "mediators/LogInMediator.h"
+#include "mediators/OwnPropertiesMediator.h"
 #include "mediators/ProfileMediator.h"
 #include "mediators/RegisterMediator.h"
+#include "mediators/ResultsMediator.h"
+#include "mediators/SavedPropertiesMediator.h"
 #include "mediators/SavedSearchesMediator.h"
 #include "mediators/SearchMediator.h"
 #include "mediators/SettingsMediator.h"
@@ -70,6 +75,8 @@ void GameObjectProvider::registerAll(Injector& injector)
     injector.provide<FiltersScreen>(injector.get<FiltersMediator>());
 
     // Results and details
+    create<SavedListings, ListingSaver, ResultsMediator, ListResultsMediator, SavedPropertiesMediator,
+           OwnPropertiesMediator>(injector);
 
     // Account
     create<AccountSync, SavedSearches>(injector);

@@ -4,6 +4,7 @@
 #include "views/FiltersView.h"
 #include "views/ForgotPasswordView.h"
 #include "views/HomeView.h"
+#include "views/ListScreens.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
 #include "views/RegisterView.h"
@@ -19,6 +20,14 @@ std::unique_ptr<View> createView(Screen screen)
         return std::make_unique<HomeView>();
     case Screen::TutorialView:
         return std::make_unique<TutorialView>();
+    case Screen::ResultsView:
+        return std::make_unique<ResultsView>();
+    case Screen::ListResultsView:
+        return std::make_unique<ListResultsView>();
+    case Screen::SavedPropertiesView:
+        return std::make_unique<SavedPropertiesView>();
+    case Screen::OwnPropertiesView:
+        return std::make_unique<OwnPropertiesView>();
     case Screen::SettingsView:
         return std::make_unique<SettingsView>();
     case Screen::LogInView:

@@ -66,7 +66,7 @@ void ScrollContainer::setScrollEnabled(bool enabled)
     if (enabled)
         return;
     motion_.clear();
-    dragging_ = false;
+    dragPaused_ |= std::exchange(dragging_, false);
     keepInRange();
 }
 
@@ -96,10 +96,18 @@ bool ScrollContainer::claims(const Touch& touch)
 
 void ScrollContainer::follow(const Touch& touch)
 {
-    if (!dragging_)
-        return;
     const qreal finger = along(touch.position);
     tracker_.add(touch.time, finger);
+    if (dragPaused_ && scrollEnabled_) {
+        motion_.clear();
+        dragPaused_ = false;
+        dragging_ = true;
+    }
+    if (!dragging_) {
+        lastFinger_ = finger;
+        dragPaused_ &= touch.phase == Touch::Phase::Moved;
+        return;
+    }
     if (touch.phase != Touch::Phase::Moved) {
         release(touch.phase == Touch::Phase::Ended ? -tracker_.velocity() : 0);
         return;
@@ -145,7 +153,8 @@ bool ScrollContainer::hasOuterScroller() const
 {
     for (const Sprite* outer = parentSprite(); outer; outer = outer->parentSprite()) {
         const auto* scroller = dynamic_cast<const ScrollContainer*>(outer);
-        if (scroller && scroller->orientation_ == orientation_ && scroller->maxScrollPosition() > 0)
+        if (scroller && scroller->orientation_ == orientation_ && scroller->scrollEnabled_ &&
+            scroller->maxScrollPosition() > 0)
             return true;
     }
     return false;

@@ -30,7 +30,7 @@ public:
 
     /// Whether a drag may pull the content beyond its ends. On by default.
     void setElastic(bool elastic) { elastic_ = elastic; }
-    /// Switching it off also ends a drag or throw under way.
+    /// Switching it off ends a throw. A finger that stays down goes on dragging once it is switched on again.
     void setScrollEnabled(bool enabled);
     bool isScrollEnabled() const { return scrollEnabled_; }
 
@@ -64,6 +64,7 @@ private:
     bool elastic_ = true;
     bool scrollEnabled_ = true;
     bool dragging_ = false;
+    bool dragPaused_ = false;
     bool interrupted_ = false;
     qreal lastFinger_ = 0;
     /// What is left of the running glide.

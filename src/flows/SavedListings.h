@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flows/Portal.h"
+
+class Navigator;
+class Popups;
+struct ResultsModel;
+
+/// Fetches the listings that the signed-in user has saved. The portal's pages of them only point at the listings.
+class SavedListings {
+public:
+    using OnListings = std::function<void(const Record::Items& listings)>;
+    using OnEntry = std::function<void(int index)>;
+
+    /// Fetches the first page behind a progress popup and opens the list on it, or says that there is nothing.
+    void openList(ListenerSet& owner);
+    /// The same without a screen change: `done` runs once the page is the results model's first page.
+    void loadFirstPage(ListenerSet& owner, const Action& done);
+    /// Whether a first page shows what the user has saved now.
+    bool isCurrent(const Record& page) const;
+
+    /// Fetches the listing of each entry, one after the other. One that cannot be had becomes a placeholder.
+    void walk(
+        ListenerSet& owner, const Record& entries, OnListings done, OnEntry onEntry = [](int) {});
+
+private:
+    struct Walk;
+
+    void fetchNext(ListenerSet& owner, const std::shared_ptr<Walk>& walk);
+
+    Inject<Portal> portal_;
+    Inject<Popups> popups_;
+    Inject<Navigator> navigator_;
+    Inject<UserModel> user_;
+    Inject<ResultsModel> results_;
+};

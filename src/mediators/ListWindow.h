@@ -1,0 +1,42 @@
+#pragma once
+
+#include "flows/Portal.h"
+
+class Popups;
+class ResultsList;
+class SavedListings;
+struct ResultsModel;
+
+/// Pages through a list by its links, in both directions, keeping at most two pages in it. The results model keeps
+/// every listing from the first page up to the last page in the list.
+class ListWindow {
+public:
+    /// Shows the results model's first page; everything that follows ends with `owner`.
+    void open(ListenerSet& owner, ResultsList& list);
+
+    bool hasNextPage() const { return !pages_.back().next.isEmpty(); }
+
+private:
+    struct Page {
+        int size;
+        QString next;
+    };
+    using OnPage = void (ListWindow::*)(const Record& page);
+
+    void loadNext();
+    void loadPrevious();
+    void load(PortalRequest request, OnPage onPage);
+    void appendPage(const Record& page);
+    void restorePage(const Record& page);
+    int currentlyLoadedPage() const { return static_cast<int>(pages_.size()) - 1; }
+
+    Inject<Portal> portal_;
+    Inject<Popups> popups_;
+    Inject<SavedListings> saved_;
+    Inject<ResultsModel> results_;
+    ListenerSet* owner_ = nullptr;
+    ResultsList* list_ = nullptr;
+    Record firstPage_;
+    /// From the first page up to the last one in the list.
+    std::vector<Page> pages_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mediators/ListWindow.h"
+#include "mediators/ScreenMediator.h"
+#include "views/ListScreens.h"
+
+class OwnListings;
+
+/// Drives the list of the user's own listings, where a tap opens the edit form.
+class OwnPropertiesMediator : public ScreenMediator<OwnPropertiesView> {
+private:
+    void viewAdded(OwnPropertiesView& view) override;
+    void showList(OwnPropertiesView& view);
+
+    Inject<UserModel> user_;
+    Inject<ResultsModel> results_;
+    Inject<OwnListings> own_;
+    ListWindow window_;
+};
