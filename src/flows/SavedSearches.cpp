@@ -4,7 +4,6 @@
 #include "flows/Popups.h"
 #include "models/FiltersModel.h"
 #include "models/GameModel.h"
-#include "models/RequstModel.h"
 #include "models/ResultsModel.h"
 #include "models/SearchModel.h"
 #include "models/UserModel.h"
@@ -62,22 +61,17 @@ void SavedSearches::saveCurrent()
 
 void SavedSearches::run(ListenerSet& owner, const SavedSearchQuery& query, const Record& region)
 {
-    const auto open = [this, query, region](const Record& page) {
-        request_->urlVariables = query.searchVariables();
+    PropertySearch::Query search{Constants::DATABASE_PROPERIES_URL, query.searchVariables()};
+    search.region = region["name"].text();
+    if (const QString text = query["search"]; !text.isEmpty())
+        search.text = text;
+
+    propertySearch_.send(owner, search, SEARCHING, AN_ERROR_OCCURED, [this, query, region](const Record& page) {
         results_->resultsObject = page;
-        results_->searchedRegion = region["name"].text();
-        results_->searchedCity.clear();
-        results_->searchedString = query["search"].isEmpty() ? std::nullopt : std::optional(query["search"]);
-        if (const DealType* deal = query.dealType()) {
-            filters_->dealType = deal;
-            search_->searchType = deal->title();
-        }
-        popups_->hide();
+        query.applyTo(*filters_, region);
+        if (filters_->dealType)
+            search_->searchType = filters_->dealType->title();
         navigator_->open(Screen::ResultsView, SAVED_SEARCHES());
-    };
-    popups_->loading(owner, SEARCHING());
-    portal_->get(Constants::DATABASE_PROPERIES_URL).withQuery(query.searchVariables()).send(owner, open, [this] {
-        popups_->failure();
     });
 }
 

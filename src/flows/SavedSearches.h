@@ -1,15 +1,11 @@
 #pragma once
 
-#include "flows/Portal.h"
+#include "flows/PropertySearch.h"
 
-class FiltersModel;
 class Navigator;
-class Popups;
 class SavedSearchQuery;
 class SearchModel;
 struct GameModel;
-struct RequstModel;
-struct ResultsModel;
 
 /// Saves, runs and deletes the user's searches, and keeps the user model in step with the portal.
 class SavedSearches : public SharedObject {
@@ -32,8 +28,8 @@ private:
     Inject<GameModel> game_;
     Inject<FiltersModel> filters_;
     Inject<SearchModel> search_;
-    Inject<RequstModel> request_;
     Inject<ResultsModel> results_;
+    PropertySearch propertySearch_;
     /// The delete requests, by address.
     std::map<QString, ListenerSet> deletions_;
 };

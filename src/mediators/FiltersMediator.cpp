@@ -40,6 +40,9 @@ void FiltersMediator::viewAdded(FiltersView& view)
     listeners.onTap(view.applyButton, [this] { sendSearchRequest(); });
     if (view.filtersTabBar)
         view.filtersTabBar->changed.listen(listeners, [&view](int) { view.container->scrollTo(0, SCROLL_TO_TOP); });
+    // A saved search that was run again has chosen its province without loading the cities.
+    if (!filters_->selectedRegionID.isEmpty() && filters_->mainCities.empty())
+        places_.loadCities();
     takePosition();
 }
 

@@ -15,6 +15,23 @@ QString withDatesReversed(const QString& ordering)
     return ordering == "-updated" ? "updated" : ordering;
 }
 
+void choosePlace(FiltersModel& filters, const Record& region)
+{
+    const QString id = region["id"].text();
+    const QString parentId = region["parent"].text().section('?', 0, 0).section('/', -1, -1, QString::SectionSkipEmpty);
+    for (const Record& province : filters.mainRegions) {
+        if (province["id"].text() == id || province["id"].text() == parentId) {
+            filters.selectedRegionID = province["id"].text();
+            filters.selectedRegionName = province["name"].text();
+        }
+    }
+    if (filters.selectedRegionID != id) {
+        filters.selectedCityID = id;
+        filters.selectedCityName = region["name"].text();
+    }
+    filters.mainCities.clear();
+}
+
 } // namespace
 
 SavedSearchQuery::SavedSearchQuery(const FiltersModel& filters)
@@ -78,8 +95,28 @@ UrlVariables SavedSearchQuery::searchVariables() const
         const QString text = name == "ordering" ? ordering() : name == "currency" ? currency() : value.text();
         variables.set(QString::fromStdString(name), text);
     }
-    variables.set("format", "json");
     return variables;
+}
+
+void SavedSearchQuery::applyTo(FiltersModel& filters, const Record& region) const
+{
+    const auto choose = [](QString& choice, const QString& label) {
+        if (!label.isEmpty())
+            choice = label;
+    };
+    const SavedSearchQuery& query = *this;
+    filters.resetValues();
+    filters.dealType = dealType();
+    choose(filters.selectedPropertyType, ValueTable::propertyTypes().labelOf(query["property_type"]));
+    choose(filters.minNumberOfRooms, query["min_rooms"]);
+    choose(filters.maxNumberOfRooms, query["max_rooms"]);
+    choose(filters.maxNumberOfRooms, query["guests_limit"]);
+    choose(filters.minPrice, query["price_from"]);
+    choose(filters.maxPrice, query["price_to"]);
+    choose(filters.selectedCurrency, ValueTable::currencies().labelOf(currency()));
+    choose(filters.selectedSorting, ValueTable::orderings().labelOf(ordering()));
+    // The stored date is left out: the time row counts days back from today.
+    choosePlace(filters, region);
 }
 
 QString SavedSearchQuery::currency() const

@@ -26,6 +26,8 @@ public:
     QString toJson() const;
     /// The variables of the property search that finds what the query describes.
     UrlVariables searchVariables() const;
+    /// Sets the filters to the query, so that its results can be refined. `region` is the record of its region.
+    void applyTo(FiltersModel& filters, const Record& region) const;
 
 private:
     explicit SavedSearchQuery(Record members) : members_(std::move(members)) {}

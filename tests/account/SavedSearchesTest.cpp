@@ -1,0 +1,189 @@
+#include "account/AccountTest.h"
+
+#include "customComponents/Accordion.h"
+#include "customComponents/ChoiceRow.h"
+#include "events/PopUpEvent.h"
+#include "models/FiltersModel.h"
+#include "models/RequstModel.h"
+#include "models/vo/SavedSearchQuery.h"
+#include "views/HomeView.h"
+#include "views/ProfileView.h"
+#include "views/components/SearchSummary.h"
+
+using namespace TextConstants;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr auto KEYWORD = R"(Кам'янець's <b>&x="1"</b>)";
+constexpr auto PROVINCE = "Киевская область";
+
+class SavedSearchesTest : public AccountTest {
+protected:
+    const std::vector<TogglePanel*>& panels() { return find<Accordion>("savedSearches").items(); }
+
+    void openList()
+    {
+        tap("profileBtn");
+        tap("searchesArrowButton");
+        waitForNoPopup();
+    }
+
+    void openPanel(int index)
+    {
+        tap(*panels().at(index)->header);
+        settle();
+    }
+
+    void askToDelete(int index)
+    {
+        openPanel(index);
+        tap("deleteButton");
+    }
+
+    void confirmDeletion() { tap("agreeDeleteSavedSearchButton"); }
+};
+
+TEST_F(SavedSearchesTest, OneSavedFromTheFiltersSurvivesARestartWithItsKeywordAndCanBeDeleted)
+{
+    launchSignedIn(portal::NO_PHONE_EMAIL);
+    openFromMenu(FILTERS());
+    fill("searchbarInput", KEYWORD);
+    tap("saveSearchBtn");
+    readMessage(SELECT_A_REGION());
+    pick("regionSelector", PROVINCE);
+    pick("sortingSelector", MOST_RECENT());
+
+    answer("saved-searches", 200, "{}");
+    tap("saveSearchBtn");
+    readMessage(AN_ERROR_OCCURED());
+    const QPointF button = centreOf(find("saveSearchBtn"));
+    tapAt(button);
+    tapAt(button);
+    waitForPopup(SEARCH_SAVED());
+    ASSERT_THAT(requests("POST", "saved-searches"), SizeIs(2));
+    const std::string query = R"({"deal_type":"sale","property_type":"flat","currency":"UAH","region_id":"2",)"
+                              R"("ordering":"updated","search":"Кам\u0027янець\u0027s <b>&x=\"1\"</b>"})";
+    EXPECT_EQ(requests("POST", "saved-searches")[1].form,
+              (Variables{{"region", "2"}, {"deal_type", "sale"}, {"property_type", "flat"}, {"query", query}}));
+
+    launch();
+    openList();
+    ASSERT_THAT(panels(), SizeIs(1));
+    askToDelete(0);
+    EXPECT_THAT(find<Label>("summary").text().toStdString(), testing::EndsWith(KEYWORD));
+    confirmDeletion();
+    waitForPopup(PopUpEvent::NO_SAVED_SEARCHES());
+    EXPECT_TRUE(shows<ProfileView>());
+    EXPECT_EQ(server.queryNumber("SELECT count(*) FROM saved_searches WHERE user_id = 2"), 0);
+    EXPECT_EQ(stored("savedUser")["savedSearches"].size(), 0);
+}
+
+TEST_F(SavedSearchesTest, DailyRentStoresOneGuestLimitAndACityTakesThePlaceOfItsProvince)
+{
+    launch();
+    auto& filters = get<FiltersModel>();
+    filters.dealType = DealType::byApiValue("rent_daily");
+    filters.selectedRegionID = "2";
+    filters.selectedCityID = "3";
+    filters.minNumberOfRooms = "2";
+    filters.minPrice = "100";
+    filters.selectedSorting = OLDEST();
+    EXPECT_EQ(SavedSearchQuery(filters).toJson(),
+              R"({"deal_type":"rent_daily","property_type":"flat","guests_limit":"2","price_from":"100",)"
+              R"("currency":"UAH","region_id":"3","ordering":"-updated"})");
+    filters.maxNumberOfRooms = "5";
+    EXPECT_EQ(SavedSearchQuery(filters)["guests_limit"], "5");
+}
+
+TEST_F(SavedSearchesTest, TheSummaryHasALineForEachValueThatApplies)
+{
+    launch();
+    switchToEnglish();
+    for (const auto& [query, lines] : {
+             std::pair(R"({"deal_type":"rent_daily","guests_limit":"4","max_rooms":"3","price_from":"50"})",
+                       "Deal type: daily rent\nProperty type: \nGuests, up to: 4\nPrice from: 50"),
+             {R"({"deal_type":"sale","property_type":"plot","max_rooms":3,"min_rooms":0,"ordering":"updated"})",
+              "Deal type: sale\nProperty type: plot\nRooms up to: 3\nSort by: Newest first"},
+             {R"({"price_from":"1","price_to":"9","currency":"EUR","min_update":"2024-05-01","search":""})",
+              "Deal type: \nProperty type: \nPrice: 1 - 9\nCurrency: Евро\nAdded since: 2024-05-01"},
+         }) {
+        QString summary;
+        for (const TextRun& run :
+             searchSummary(SavedSearchQuery::of(Record::object({{"query", query}})).value(), "Київ"))
+            summary += run.text;
+        EXPECT_EQ(summary, "Region: Київ\n" + QString(lines));
+    }
+}
+
+TEST_F(SavedSearchesTest, OnlyReadableQueriesGetAPanelAndAMissingRegionLeadsBackToTheProfile)
+{
+    server.execute(R"(UPDATE saved_searches SET created = '2014-12-31T23:59:59Z';
+        UPDATE saved_searches SET query = '' WHERE id = 2;
+        INSERT INTO saved_searches (user_id, region_id, query) VALUES (1, 3, '{"search":"cut'), (1, 3, '7'))");
+    launchSignedIn();
+    openList();
+    EXPECT_THAT(texts(&find("savedSearches")), ElementsAre("14-12-31 23:59 Киев", "14-12-31 23:59 Одесса"));
+
+    back();
+    answer("regions/", 200, HOTSPOT_PAGE);
+    tap("searchesArrowButton");
+    readMessage(AN_ERROR_OCCURED());
+    EXPECT_EQ(title(), PROFILE());
+    back();
+    EXPECT_NE(title(), SAVED_SEARCHES());
+}
+
+TEST_F(SavedSearchesTest, ADeletionIsSentOnceAndChangesTheListOnlyWhenItSucceeds)
+{
+    launchSignedIn();
+    openList();
+    answer("saved-searches/2", 404);
+    askToDelete(1);
+    confirmDeletion();
+    readMessage(AN_ERROR_OCCURED());
+    EXPECT_THAT(panels(), SizeIs(3));
+
+    server.clearRequests();
+    hold("POST", "saved-searches/2");
+    tap("deleteButton");
+    confirmDeletion();
+    waitForHeldRequest();
+    confirmDeletion();
+    server.release();
+    readMessage(SEARCH_IS_DELETED());
+    settle();
+    EXPECT_THAT(requests("POST", ""), SizeIs(1));
+    EXPECT_THAT(panels(), SizeIs(2));
+    EXPECT_EQ(stored("savedUser")["savedSearches"].size(), 2);
+
+    // An answer that comes after the user has left does not bring the screen back.
+    hold("POST", "saved-searches/1");
+    askToDelete(0);
+    confirmDeletion();
+    waitForHeldRequest();
+    tap("cancelButton");
+    back();
+    server.release();
+    waitForPopup(SEARCH_IS_DELETED());
+    EXPECT_TRUE(shows<ProfileView>());
+}
+
+TEST_F(SavedSearchesTest, ARevokedTokenGivesOneFailureAndNoLoop)
+{
+    launchSignedIn();
+    openList();
+    server.execute("DELETE FROM tokens");
+    askToDelete(0);
+    confirmDeletion();
+    readMessage(AN_ERROR_OCCURED());
+    back();
+    tap("addOwnArrowButton");
+    readMessage(AN_ERROR_OCCURED());
+    EXPECT_THAT(requests("POST", ""), SizeIs(1));
+    EXPECT_THAT(requests("GET", "?own"), SizeIs(1));
+}
+
+} // namespace

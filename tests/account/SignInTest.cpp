@@ -1,0 +1,194 @@
+#include "account/AccountTest.h"
+
+#include "customComponents/CustomTextInputField.h"
+#include "flows/Navigator.h"
+#include "flows/Popups.h"
+#include "models/GameModel.h"
+#include "platform/controls/Button.h"
+#include "views/HomeView.h"
+#include "views/LogInView.h"
+#include "views/ProfileView.h"
+
+using namespace TextConstants;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class SignIn : public AccountTest {
+protected:
+    void openForm()
+    {
+        launch();
+        tap("profileBtn");
+        server.clearRequests();
+    }
+
+    void restartSignedOut()
+    {
+        server.clearFaults();
+        quit();
+        store("savedUser", "{}");
+        openForm();
+    }
+
+    /// With the seed's three, that makes three pages.
+    void addSavedSearches()
+    {
+        server.execute(
+            "INSERT INTO saved_searches (user_id, region_id, query) SELECT 1, 3, '{}' FROM listings LIMIT 22");
+    }
+
+    QString menuButtonLabel()
+    {
+        tap("mainMenuBtn");
+        return find<Button>("signOutBtn").label();
+    }
+};
+
+TEST_F(SignIn, LoadsTheWholeAccountAndKeepsItOverARestart)
+{
+    addSavedSearches();
+    openForm();
+    fill("emailField", QString(portal::DEMO_EMAIL) + '\n' + portal::DEMO_PASSWORD);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    tap("showPasswordCheckBox");
+    EXPECT_EQ(find<AccountField>("passwordField").textInput->displayText(), portal::DEMO_PASSWORD);
+    tap("passwordField");
+    key(Qt::Key_Return);
+
+    waitFor<ProfileView>();
+    EXPECT_EQ(title(), PROFILE());
+    EXPECT_EQ(popupType(), "");
+    EXPECT_THAT(get<GameModel>().viewsStack, ElementsAre(Screen::HomeView, Screen::ProfileView));
+    EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
+    settle();
+
+    launch();
+    tap("profileBtn");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"АННА", "КОВАЛЕНКО", "25", "24", "23"}));
+    EXPECT_EQ(user().userInformation()["id"].integer(), 1);
+    EXPECT_EQ(user().userInformation()["saved_properties_ids"].size(), 24);
+    EXPECT_EQ(user().savedSearches().at(24)["id"].integer(), 25);
+    EXPECT_FALSE(user().savedProperties()["next"].text().contains("&format=json"));
+    EXPECT_TRUE(user().isSaved(24) && user().isOwned(23));
+}
+
+TEST_F(SignIn, WithoutATokenStoresNothingAndKeepsWhatWasTyped)
+{
+    openForm();
+    signIn(portal::DEMO_EMAIL, "wrong");
+    readMessage(PopUpEvent::INVALID_USER_DATA());
+    for (const char* body : {HOTSPOT_PAGE, "{}", R"({"token":"a\r\nX-Injected: 1"})"}) {
+        answer("auth/token", 200, body);
+        tap("logInButton");
+        readMessage(PopUpEvent::INVALID_USER_DATA());
+    }
+    EXPECT_TRUE(stored("savedUser").isNull());
+    EXPECT_EQ(find<AccountField>("emailField").text(), portal::DEMO_EMAIL);
+    EXPECT_EQ(find<AccountField>("passwordField").text(), "wrong");
+}
+
+TEST_F(SignIn, ThePersonAndTheUserTypeEachGetFiveResendsAndThenItIsUndone)
+{
+    openForm();
+    answer("/user_person/", 401, {}, 6);
+    signIn();
+    readMessage(AN_ERROR_OCCURED());
+    EXPECT_THAT(requests("GET", "/user_person/"), SizeIs(6));
+    EXPECT_TRUE(shows<HomeView>());
+    EXPECT_TRUE(stored("savedUser").isNull());
+
+    answer("/user_person/", 500, {}, 5);
+    answer("/user/", 500, {}, 5);
+    tap("profileBtn");
+    signIn();
+    waitFor<ProfileView>();
+}
+
+TEST_F(SignIn, ALaterFailureLeavesTheUserSignedInWithWhatWasLoaded)
+{
+    using Kind = portal::Fault::Kind;
+    struct Case {
+        portal::Fault fault;
+        int sent;
+        int searches;
+        bool opensProfile = false;
+    };
+    const std::string emptyPage = R"({"results":[]})";
+    addSavedSearches();
+    for (const auto& [fault, sent, searches, opensProfile] : {
+             Case{{.kind = Kind::Answer, .targetContains = "/user_person/", .status = 200, .body = emptyPage}, 1, 0},
+             Case{{.kind = Kind::Answer, .targetContains = "saved-searches", .times = -1}, 6, 0},
+             Case{{.kind = Kind::Answer, .targetContains = "saved-searches", .skip = 2}, 3, 20},
+             Case{{.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401}, 1, 25},
+             Case{{.kind = Kind::Answer, .targetContains = "/user/", .skip = 1, .status = 403}, 2, 25, true},
+         }) {
+        SCOPED_TRACE(fault.targetContains);
+        restartSignedOut();
+        server.inject(fault);
+        signIn();
+        readMessage(AN_ERROR_OCCURED());
+        EXPECT_THAT(requests("GET", fault.targetContains), SizeIs(sent));
+        EXPECT_EQ(shows<ProfileView>(), opensProfile);
+        EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
+        EXPECT_EQ(stored("savedUser")["savedSearches"].size(), searches);
+        EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
+    }
+}
+
+TEST_F(SignIn, AnotherUserInheritsNothingEvenWhenTheirOwnListsFail)
+{
+    launchSignedIn();
+    get<Navigator>().open(Screen::LogInView);
+    answer("?own", 500);
+    signIn(portal::NO_PHONE_EMAIL);
+    waitFor<ProfileView>();
+    EXPECT_FALSE(has("searchesArrowButton") || has("propertiesArrowButton") || has("addOwnArrowButton"));
+}
+
+TEST_F(SignIn, FromThePopupComesBackAfterARefusalAndLeavesTheScreenAlone)
+{
+    launch();
+    openFromMenu(FILTERS());
+    const auto stack = get<GameModel>().viewsStack;
+    tap("saveSearchBtn");
+    waitForPopup(MUST_BE_LOGGED_IN_SEARCH());
+    signIn(portal::DEMO_EMAIL, "wrong");
+    waitForPopup(PopUpEvent::INVALID_USER_DATA());
+    waitForPopup(MUST_BE_LOGGED_IN());
+
+    answer("/user_person/", 500, {}, 2);
+    signIn();
+    waitForNoPopup();
+    EXPECT_TRUE(user().isSaved(24));
+    EXPECT_EQ(title(), FILTERS());
+    EXPECT_EQ(get<GameModel>().viewsStack, stack);
+    EXPECT_THAT(requests("POST", "saved-searches"), IsEmpty());
+}
+
+TEST_F(SignIn, AResetMailNeedsTheSameAddressTwiceAndAnAnswer)
+{
+    openForm();
+    tap("forgotPasswordButton");
+    fill("emailField", "a+b@example.com\nA+b@example.com");
+    tap("okButton");
+    readMessage(EMAILS_MUST_MATCH());
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    fill("repeatEmailField", "a+b@example.com");
+    answer("reset-password", 503);
+    tap("okButton");
+    readMessage(AN_ERROR_OCCURED());
+    tap("okButton");
+    waitForPopup(PLEASE_CHECK_YOUR_EMAIL());
+    EXPECT_TRUE(shows<LogInView>());
+    EXPECT_EQ(requests("POST", "reset-password").at(1).form, (Variables{{"email", "a+b@example.com"}}));
+
+    waitForNoPopup();
+    back();
+    EXPECT_EQ(title(), FORGOT_YOUR_PASSWORD());
+}
+
+} // namespace
