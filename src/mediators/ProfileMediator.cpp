@@ -1,6 +1,7 @@
 #include "mediators/ProfileMediator.h"
 
 #include "flows/OwnListings.h"
+#include "flows/SavedListings.h"
 #include "flows/SignOut.h"
 #include "models/UserModel.h"
 #include "platform/controls/Button.h"
@@ -15,6 +16,7 @@ void ProfileMediator::viewAdded(ProfileView& view)
             listeners.onTap(row, std::move(open));
     };
     onRow(view.searchesArrowButton, [this] { navigator->open(Screen::SavedSearchesView, SAVED_SEARCHES()); });
+    onRow(view.propertiesArrowButton, [this] { savedListings_->openList(listeners); });
     onRow(view.addOwnArrowButton, [this] { openOwnListings(); });
     onRow(view.addPropertiesArrowButton, [this] { openNewListing(); });
     listeners.onTap(view.signOutButton, [this] {

@@ -4,6 +4,7 @@
 #include "views/ProfileView.h"
 
 class OwnListings;
+class SavedListings;
 class SignOut;
 
 /// Leads from the profile's rows to the user's lists, and signs the user out.
@@ -15,5 +16,6 @@ private:
 
     Inject<UserModel> user_;
     Inject<OwnListings> ownListings_;
+    Inject<SavedListings> savedListings_;
     Inject<SignOut> signOut_;
 };

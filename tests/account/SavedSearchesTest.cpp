@@ -2,22 +2,23 @@
 
 #include "customComponents/Accordion.h"
 #include "customComponents/ChoiceRow.h"
+#include "customComponents/CountLine.h"
 #include "events/PopUpEvent.h"
 #include "models/FiltersModel.h"
 #include "models/RequstModel.h"
 #include "models/vo/SavedSearchQuery.h"
-#include "views/HomeView.h"
+#include "views/ListScreens.h"
 #include "views/ProfileView.h"
 #include "views/components/SearchSummary.h"
 
 using namespace TextConstants;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
 
 constexpr auto KEYWORD = R"(Кам'янець's <b>&x="1"</b>)";
+constexpr auto LIST = "/mobile_api/properties/?";
 constexpr auto PROVINCE = "Киевская область";
 
 class SavedSearchesTest : public AccountTest {
@@ -134,6 +135,39 @@ TEST_F(SavedSearchesTest, OnlyReadableQueriesGetAPanelAndAMissingRegionLeadsBack
     EXPECT_EQ(title(), PROFILE());
     back();
     EXPECT_NE(title(), SAVED_SEARCHES());
+}
+
+TEST_F(SavedSearchesTest, ARerunFindsWhatItsSummarySaysAndCanBeRefined)
+{
+    server.execute(R"(UPDATE saved_searches SET query = '{"deal_type":"rent","property_type":"flat","price_from":"50",
+        "currency":"Гривна","region_id":"3","ordering":"updated","search":"a&b=c"}' WHERE id = 1)");
+    launchSignedIn();
+    openList();
+    openPanel(0);
+    answer(LIST, 500);
+    tap("searchButton");
+    readMessage(AN_ERROR_OCCURED());
+    tap("searchButton");
+    waitFor<ResultsView>();
+
+    const Variables expected{{"deal_type", "rent"}, {"property_type", "flat"}, {"currency", "UAH"},
+                             {"search", "a&b=c"},   {"ordering", "-updated"},  {"format", "json"}};
+    const auto with = [&expected](Variables more) {
+        more.insert(expected.begin(), expected.end());
+        return more;
+    };
+    const portal::Request rerun = requests("GET", LIST).at(1);
+    EXPECT_EQ(rerun.query, with({{"price_from", "50"}, {"region_id", "3"}}));
+    EXPECT_EQ(LIST + get<RequstModel>().urlVariables.encode().toStdString(), rerun.target);
+    EXPECT_THAT(texts(&waitFor<CountLine>()), ElementsAre("Киев | a&b=c | 0"));
+    EXPECT_EQ(title(), FOR_RENT_RESULTS());
+
+    tapText(FILTERS());
+    EXPECT_EQ(find<ChoiceRow>("regionSelector").value(), PROVINCE);
+    pick("citySelector", "Киев");
+    tap("applyButton");
+    settle();
+    EXPECT_EQ(requests("GET", LIST).at(2).query, with({{"min_price", "50"}, {"region", "3"}}));
 }
 
 TEST_F(SavedSearchesTest, ADeletionIsSentOnceAndChangesTheListOnlyWhenItSucceeds)
