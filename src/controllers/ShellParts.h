@@ -10,6 +10,8 @@ public:
     virtual void backButtonTouchHandler() = 0;
     /// Closes the details overlay.
     virtual void resultsButtonTouchHandler() = 0;
+    /// Removes the listing of the details overlay from the saved ones.
+    virtual void deleteProperty() = 0;
 };
 
 /// What controllers call on the drum picker.

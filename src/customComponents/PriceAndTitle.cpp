@@ -2,6 +2,7 @@
 
 #include "TextConstants.h"
 #include "customComponents/Styles.h"
+#include "models/vo/Listing.h"
 #include "utils/CurrencyUtil.h"
 #include "utils/Formats.h"
 
@@ -27,7 +28,7 @@ PriceAndTitle::PriceAndTitle(qreal itemWidth, qreal itemHeight, const Record& da
     const TextStyle currency = price.sized(0.7 * size).inFont(Constants::PFDinTextPro_Regular);
 
     auto* label = named(add<Label>(QString(), price), "price");
-    if (data.has("missing_property"))
+    if (Listing::isMissing(data))
         label->setRuns({{TextConstants::OBJECT_WAS_DELETED(), currency}});
     else
         label->setRuns({{Formats::groupedByThousands(data["price"].text()), price}, {' ' + signOf(data), currency}});

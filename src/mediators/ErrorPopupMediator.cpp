@@ -1,5 +1,6 @@
 #include "mediators/ErrorPopupMediator.h"
 
+#include "controllers/ShellParts.h"
 #include "customComponents/CustomTextInputField.h"
 #include "flows/AccountSync.h"
 #include "flows/SavedSearches.h"
@@ -19,6 +20,8 @@ void ErrorPopupMediator::confirm(const ErrorPopupView& view)
         dispatcher->dispatch(PopUpEvent::CONFIRM_DELETING_PHOTO);
     else if (request.popupType == Type::CONFIRMATION_DELETE_SAVED_SEARCH)
         savedSearches_->remove(request.propertyUrl);
+    else if (request.popupType == Type::CONFIRMATION_DELETE_SAVED_PROPERTY)
+        header_->deleteProperty();
     else if (request.popupType == Type::LOGIN)
         proceedToLogin(view);
     else

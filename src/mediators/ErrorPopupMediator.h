@@ -4,6 +4,7 @@
 #include "views/ErrorPopupView.h"
 
 class AccountSync;
+class HeaderActions;
 class SavedSearches;
 
 /// Carries out what the buttons of a message popup confirm. The work it starts outlives the popup, which its own
@@ -17,6 +18,7 @@ private:
 
     Inject<AccountSync> sync_;
     Inject<SavedSearches> savedSearches_;
+    Inject<HeaderActions> header_;
     Inject<FrameLoop> frames_;
     ListenerSet logInOffer_{&lifetime};
 };

@@ -2,11 +2,13 @@
 
 #include "events/MapEvent.h"
 #include "events/SlideMenuEvent.h"
+#include "flows/ListingSaver.h"
 #include "flows/SavedSearches.h"
 #include "mediators/SlidingMenuMediator.h"
 #include "models/DetailsModel.h"
 #include "models/SearchModel.h"
 #include "models/constants/DealType.h"
+#include "models/vo/Listing.h"
 
 using namespace TextConstants;
 
@@ -28,6 +30,12 @@ void HeaderMediator::viewAdded(HeaderView& view)
     listeners.onTap(view.resultsBtn, [this] { resultsButtonTouchHandler(); });
     listeners.onTap(view.backBtn, [this] { backButtonTouchHandler(); });
     listeners.onTap(view.mapBtn, [this] { openDetailsMap(); });
+    listeners.onTap(view.savePropertyBtn,
+                    [this] { saver_->save(details_->shownProperty(), ListingSaver::Feedback::Brief); });
+    listeners.onTap(view.deleteBtn, [this] {
+        popups->show({ARE_YOU_SURE_TO_DELETE(), C_PopupMessageType::CONFIRMATION_DELETE_SAVED_PROPERTY},
+                     PopUpEvent::CONFIRM_DELETING_PROPERTY);
+    });
 }
 
 void HeaderMediator::listenToScreens(HeaderView& view)
@@ -77,6 +85,11 @@ void HeaderMediator::resultsButtonTouchHandler()
         dispatcher->dispatch(PopUpEvent::DESTROY_DETAILS_COMPONENT_AND_SHOW_MAP);
 }
 
+void HeaderMediator::deleteProperty()
+{
+    saver_->unsave(details_->shownProperty(), ListingSaver::Feedback::Brief);
+}
+
 void HeaderMediator::openSettings()
 {
     open(Screen::SettingsView, SETTINGS());
@@ -99,7 +112,7 @@ void HeaderMediator::openSearch()
 void HeaderMediator::openDetailsMap()
 {
     // A placeholder for a deleted listing has no position.
-    if (details_->currentProperty.has("missing_property"))
+    if (Listing::isMissing(details_->currentProperty))
         return;
     details_->resultsObject = details_->currentProperty;
     dispatcher->dispatch(PopUpEvent::SHOW_DETAILS_MAP);

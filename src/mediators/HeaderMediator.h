@@ -5,6 +5,7 @@
 #include "mediators/ScreenMediator.h"
 #include "views/HeaderView.h"
 
+class ListingSaver;
 class SavedSearches;
 class SearchModel;
 class SlidingMenuMediator;
@@ -15,6 +16,7 @@ class HeaderMediator : public ScreenMediator<HeaderView>, public HeaderActions {
 public:
     void backButtonTouchHandler() override;
     void resultsButtonTouchHandler() override;
+    void deleteProperty() override;
     /// Makes the location button lead to the map again.
     void onSearchViewAdded() { setLocationAsBack(false); }
 
@@ -38,6 +40,7 @@ private:
     Inject<SavedSearches> savedSearches_;
     Inject<SearchModel> search_;
     Inject<DetailsModel> details_;
+    Inject<ListingSaver> saver_;
     Inject<SlidingMenuMediator> menu_;
     MenuSlide slide_;
     QString lastOwnTitle_;

@@ -27,6 +27,7 @@
 #include "controllers/PopupsController.h"
 
 #include "mediators/AboutMediator.h"
+#include "mediators/DetailsMediator.h"
 #include "mediators/DrumMediator.h"
 #include "mediators/ErrorPopupMediator.h"
 #include "mediators/FiltersMediator.h"
@@ -75,7 +76,7 @@ void GameObjectProvider::registerAll(Injector& injector)
     injector.provide<FiltersScreen>(injector.get<FiltersMediator>());
 
     // Results and details
-    create<SavedListings, ListingSaver, ResultsMediator, ListResultsMediator, SavedPropertiesMediator,
+    create<SavedListings, ListingSaver, ResultsMediator, ListResultsMediator, DetailsMediator, SavedPropertiesMediator,
            OwnPropertiesMediator>(injector);
 
     // Account

@@ -1,0 +1,86 @@
+#include "views/components/DetailsComponent.h"
+
+#include "TextConstants.h"
+#include "customComponents/Accordion.h"
+#include "customComponents/Styles.h"
+#include "models/vo/Listing.h"
+#include "platform/device/LinkOpener.h"
+#include "renderers/CustomListRenderer.h"
+#include "views/components/DetailsPhotos.h"
+
+using namespace TextConstants;
+
+namespace {
+
+constexpr Duration PANEL_DURATION = 400ms;
+
+Sprite& addHeading(Stack& column, const QString& text)
+{
+    const Metrics m;
+    auto* heading = column.place<Sprite>({0, 0, m.width, m.row});
+    auto* label = heading->place<Label>({m.margin, 0, m.inner, m.row}, text, Styles::text(Constants::BLACK));
+    label->setAccessible(QAccessible::Heading);
+    return *heading;
+}
+
+void addSection(Stack& column, const QString& heading, const QString& text, qreal spaceBelow)
+{
+    const Metrics m;
+    Styles::addDivider(addHeading(column, heading), m.margin, m.row - 1, m.inner);
+    auto* body = column.add<Sprite>();
+    auto* label = body->place<Label>({m.margin, m.height / 60, m.inner, 0}, text.trimmed(), Styles::paragraph());
+    label->fitHeight();
+    body->setSize({m.width, label->bottom() + spaceBelow});
+}
+
+} // namespace
+
+struct DetailsComponent::Contact {
+    const char* name;
+    TextKey label;
+    const char* icon;
+    const char* scheme;
+};
+
+DetailsComponent::DetailsComponent(const Record& result)
+{
+    const Metrics m;
+    setFrame({{}, m.belowHeader.size()});
+    if (Listing::isMissing(result)) {
+        place<Label>(bounds(), "Item is missing!", Styles::paragraph().centred());
+        return;
+    }
+
+    Stack& column = *named(place<ScrollContainer>(bounds(), Qt::Vertical), "detailsScroller")->content;
+    photos = column.add<DetailsPhotos>(result, *this);
+    addSection(column, ADDRESS(), result["address"].text(), m.height / 60);
+
+    addHeading(column, CONTACTS());
+    auto& contacts = *named(column.add<Accordion>(), "contacts");
+    contacts.isToggle = true;
+    contacts.setTweenDuration(PANEL_DURATION);
+    const Record card = result["usercard"];
+    addContacts(contacts, {"phone", PHONE, Constants::PHONE_ICON, Constants::TEL}, card["phone"].text());
+    addContacts(contacts, {"email", EMAIL, Constants::EMAIL_ICON, Constants::MAILTO}, card["email"].text());
+
+    addSection(column, DESCRIPTION(), result["description"].text(), 0.05 * m.height);
+}
+
+void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact, const QString& joined)
+{
+    QStringList rows = joined.split(", ");
+    rows.removeIf([](const QString& row) { return row.trimmed().isEmpty(); });
+    TogglePanel* panel =
+        accordion.addPanel({contact.label() + (rows.isEmpty() ? "  - " : " "), contact.icon, !rows.isEmpty()});
+    named(panel, contact.name + QString("Panel"));
+
+    const Metrics m;
+    auto* list = named(panel->content->add<List>(CustomListRenderer::initializeCustomListSkin()),
+                       contact.name + QString("List"));
+    list->setLabels(rows);
+    list->setFrame({m.margin / 2, 0, m.width - m.margin, list->count() * list->pitch()});
+    list->changed.listen(listeners, [this, list, scheme = contact.scheme](int) {
+        // Encoded, so that the text cannot add a subject, a body or another recipient to the link.
+        links_->open(QUrl::fromEncoded(scheme + QUrl::toPercentEncoding(list->selectedLabel().trimmed(), "+@")));
+    });
+}
