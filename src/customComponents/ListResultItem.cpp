@@ -9,6 +9,9 @@
 
 namespace {
 
+/// The height of two lines with their leading, in text sizes.
+constexpr qreal TWO_LINES = 2.4;
+
 QString priceOf(const Record& listing)
 {
     if (Listing::isMissing(listing))
@@ -30,9 +33,11 @@ ListResultItem::ListResultItem(const Record& itemData, Flags flags) : ListingIte
     const QRectF price(left, 0, right - marks->fullWidth() - m.margin / 2 - left, topLine);
     named(place<Label>(price, priceOf(data), Styles::text(Constants::PINK).sized(1.5 * m.font)), "listPriceTextField");
 
-    const QRectF address(left, topLine, m.width - 2 * m.margin - left, itemHeight() - topLine);
-    place<Label>(address, data["address"].text().trimmed(),
-                 Styles::paragraph().aligned(Qt::AlignLeft | Qt::AlignBottom));
+    const QRectF address(left, topLine, right - left, itemHeight() - topLine);
+    TextStyle style = Styles::paragraph().aligned(Qt::AlignLeft | Qt::AlignBottom);
+    // A small screen has large text for its size, and few addresses fit in one line of it.
+    style.size = std::min(style.size, address.height() / TWO_LINES);
+    place<Label>(address, data["address"].text().trimmed(), style);
 }
 
 qreal ListResultItem::itemHeight()

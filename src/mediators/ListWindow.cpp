@@ -1,9 +1,11 @@
 #include "mediators/ListWindow.h"
 
+#include "Constants.h"
 #include "customComponents/ResultsList.h"
 #include "flows/Popups.h"
 #include "flows/SavedListings.h"
 #include "models/ResultsModel.h"
+#include "models/UserModel.h"
 #include "models/vo/Listing.h"
 
 using End = ResultsList::End;
@@ -21,7 +23,7 @@ void ListWindow::open(ListenerSet& owner, ResultsList& list)
     owner_ = &owner;
     list_ = &list;
     firstPage_ = results_->resultsObject;
-    pages_ = {{firstPage_["results"].size(), firstPage_["next"].text()}};
+    pages_ = {{firstPage_["results"].size(), firstPage_["next"].text(), savedCount()}};
     results_->allResults = firstPage_["results"].items();
     results_->previousURLs.clear();
 
@@ -37,15 +39,19 @@ void ListWindow::loadNext()
     list_->showLoading(End::Bottom);
     PortalRequest request = portal_->get(pages_.back().next);
     if (firstPage_[Listing::SAVED_PAGE].isTruthy()) {
-        request.withFormat();
         list_->setProgress(PERCENT_PER_ENTRY);
+        if (pages_.back().savedCount != savedCount()) {
+            catchUp(Constants::SAVED_PROPERTIES_URL, currentlyLoadedPage() + 1);
+            return;
+        }
+        request.withFormat();
     } else {
         request.withProgress([this](qint64 loaded, qint64 announced) {
             if (announced > 0)
                 list_->setProgress(qRound(100.0 * static_cast<qreal>(loaded) / static_cast<qreal>(announced)));
         });
     }
-    load(request, &ListWindow::appendPage);
+    fetch(request, [this](const Record& page) { resolve(page, &ListWindow::appendPage); });
 }
 
 void ListWindow::loadPrevious()
@@ -54,49 +60,71 @@ void ListWindow::loadPrevious()
     if (address.isEmpty())
         return;
     list_->showLoading(End::Top);
-    load(portal_->get(address), &ListWindow::restorePage);
+    fetch(portal_->get(address), [this](const Record& page) { resolve(page, &ListWindow::restorePage); });
 }
 
-void ListWindow::load(PortalRequest request, OnPage onPage)
+// Removing a saved listing moves all later ones up, so the link kept would skip some or lead to a page that is gone.
+// The pages are read from the start instead, up to the first that has something new.
+void ListWindow::catchUp(const QString& link, int pagesLeft)
 {
-    const auto arrived = [this, onPage](Record page) {
-        if (!page["results"].at(0).has("property_detail")) {
-            (this->*onPage)(page);
-            return;
-        }
-        const auto walked = [this, onPage, page](const Record::Items& listings) mutable {
-            page.set("results", Record::list(listings));
-            (this->*onPage)(page);
-        };
-        saved_->walk(*owner_, page["results"], walked,
-                     [this](int index) { list_->setProgress((index + 1) * PERCENT_PER_ENTRY); });
-    };
+    fetch(portal_->get(link).withFormat(), [this, pagesLeft](const Record& page) {
+        Record entries = page["results"];
+        std::erase_if(entries.editItems(), [this](const Record& entry) {
+            const auto isPointedAt = [&](const Record& held) { return held["id"].isSameAs(entry["property"]); };
+            return std::ranges::any_of(results_->allResults, isPointedAt);
+        });
+        if (entries.size() == 0 && page["next"].isTruthy() && pagesLeft > 0)
+            catchUp(page["next"].text(), pagesLeft - 1);
+        else
+            resolve(page, &ListWindow::extendLastPage);
+    });
+}
+
+void ListWindow::fetch(PortalRequest request, std::function<void(const Record&)> onAnswer)
+{
     if (Listing::isAccountPage(firstPage_))
         request.withToken();
-    request.resending().send(*owner_, arrived, [this] {
+    request.resending().send(*owner_, std::move(onAnswer), [this] {
         list_->withdrawLoading();
         popups_->failure();
     });
 }
 
+void ListWindow::resolve(Record page, OnPage onPage)
+{
+    if (!page["results"].at(0).has("property_detail")) {
+        (this->*onPage)(page);
+        return;
+    }
+    const auto walked = [this, onPage, page](const Record::Items& listings) mutable {
+        page.set("results", Record::list(listings));
+        (this->*onPage)(page);
+    };
+    saved_->walk(*owner_, page["results"], walked,
+                 [this](int index) { list_->setProgress((index + 1) * PERCENT_PER_ENTRY); });
+}
+
 void ListWindow::appendPage(const Record& page)
+{
+    // An empty page only passes its link on.
+    if (page["results"].size() > 0) {
+        results_->previousURLs.resize(currentlyLoadedPage());
+        results_->previousURLs.append(page["previous"].text());
+        pages_.emplace_back();
+        if (currentlyLoadedPage() >= WINDOW_PAGES)
+            list_->drop(End::Top, pages_[currentlyLoadedPage() - WINDOW_PAGES].size);
+    }
+    extendLastPage(page);
+}
+
+void ListWindow::extendLastPage(const Record& page)
 {
     const Record listings = page["results"];
     results_->nextResultsObject = page;
-    if (listings.size() == 0) {
-        pages_.back().next = page["next"].text();
-        list_->withdrawLoading();
-        return;
-    }
-    results_->previousURLs.resize(currentlyLoadedPage());
-    results_->previousURLs.append(page["previous"].text());
-    pages_.push_back({listings.size(), page["next"].text()});
+    pages_.back() = {pages_.back().size + listings.size(), page["next"].text(), savedCount()};
     std::ranges::copy(listings, std::back_inserter(results_->allResults));
-
     list_->insert(End::Bottom, listings.items());
-    if (currentlyLoadedPage() >= WINDOW_PAGES)
-        list_->drop(End::Top, pages_[currentlyLoadedPage() - WINDOW_PAGES].size);
-    list_->removeLoading();
+    listings.size() > 0 ? list_->removeLoading() : list_->withdrawLoading();
 }
 
 // The page comes back as the user left it, with its listings brought up to date. Taking the answer as it is would
@@ -116,4 +144,9 @@ void ListWindow::restorePage(const Record& page)
     all.erase(all.end() - pages_.back().size, all.end());
     pages_.pop_back();
     list_->removeLoading();
+}
+
+int ListWindow::savedCount() const
+{
+    return user_->savedProperties()["saved_properties_ids"].size();
 }

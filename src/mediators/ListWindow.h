@@ -20,19 +20,27 @@ private:
     struct Page {
         int size;
         QString next;
+        /// How many listings the user had saved when the page came.
+        int savedCount;
     };
     using OnPage = void (ListWindow::*)(const Record& page);
 
     void loadNext();
     void loadPrevious();
-    void load(PortalRequest request, OnPage onPage);
+    void catchUp(const QString& link, int pagesLeft);
+    void fetch(PortalRequest request, std::function<void(const Record& page)> onAnswer);
+    /// Hands a page on once it holds listings, which a page of saved ones only points at.
+    void resolve(Record page, OnPage onPage);
     void appendPage(const Record& page);
+    void extendLastPage(const Record& page);
     void restorePage(const Record& page);
+    int savedCount() const;
     int currentlyLoadedPage() const { return static_cast<int>(pages_.size()) - 1; }
 
     Inject<Portal> portal_;
     Inject<Popups> popups_;
     Inject<SavedListings> saved_;
+    Inject<UserModel> user_;
     Inject<ResultsModel> results_;
     ListenerSet* owner_ = nullptr;
     ResultsList* list_ = nullptr;

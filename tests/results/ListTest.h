@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "customComponents/CountLine.h"
 #include "customComponents/ResultsList.h"
+#include "events/PopUpEvent.h"
 #include "flows/Navigator.h"
 #include "flows/OwnListings.h"
 #include "flows/Portal.h"

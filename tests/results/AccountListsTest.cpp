@@ -1,0 +1,130 @@
+#include "results/ListTest.h"
+
+#include "flows/SignOut.h"
+#include "views/ListScreens.h"
+
+using namespace TextConstants;
+using End = ResultsList::End;
+using testing::Contains;
+using testing::Each;
+using testing::Le;
+
+TEST_F(ListTest, SavedListingsPageBothWaysAroundADeletedOne)
+{
+    server.execute("DELETE FROM listings WHERE id IN (46, 30)");
+    launchSignedIn();
+    tap("profileBtn");
+    tap("propertiesArrowButton");
+    EXPECT_EQ(countLine(), "24");
+    EXPECT_THAT(texts(&item(1)), Contains(OBJECT_WAS_DELETED()));
+    tap(item(1));
+    EXPECT_FALSE(shows<DetailsView>());
+
+    tap(item(0));
+    swipe(find("detailsPager"));
+    EXPECT_THAT(texts(), Contains("Item is missing!"));
+    tap("mapBtn");
+    EXPECT_EQ(title(), DETAILS());
+    back();
+    EXPECT_EQ(title(), SAVED_PROPERTIES());
+
+    server.inject({.kind = Kind::Hold, .targetContains = "properties/35"});
+    pushTo(End::Bottom);
+    waitUntil([this] { return server.heldRequests() == 1; });
+    EXPECT_EQ(find<Label>("loadingLabel").text(), "30%");
+    server.release();
+    settle();
+    turnPage(End::Bottom);
+    EXPECT_EQ(listed(), run(37, 24));
+    turnPage(End::Bottom);
+    EXPECT_EQ(list().scrollPosition(), list().maxScrollPosition() - 50);
+    turnPage(End::Top);
+    EXPECT_EQ(listed(), run(47, 28));
+    EXPECT_EQ(idsOf(get<ResultsModel>().allResults), run(47, 28));
+}
+
+TEST_F(ListTest, RemovingSavedListingsLosesNoneOfTheLaterOnes)
+{
+    launchSignedIn();
+    openSaved();
+    turnPage(End::Bottom);
+    // The portal's third page is gone after this, and its listings have moved into the second.
+    for (int index = 10; index < 14; ++index) {
+        swipe(item(index));
+        tap("deleteIndicatorSprite");
+        waitForNoPopup();
+    }
+    EXPECT_EQ(countLine(), "20");
+    turnPage(End::Bottom);
+    EXPECT_EQ(listed(), run(47, 24));
+    EXPECT_EQ(popupText(), "");
+}
+
+TEST_F(ListTest, OwnListingsPageWithTheTokenAndOfferTheirDetails)
+{
+    launchSignedIn();
+    tap("profileBtn");
+    tap("addOwnArrowButton");
+    EXPECT_EQ(countLine(), "23");
+    turnPage(End::Bottom);
+    turnPage(End::Bottom);
+    EXPECT_EQ(list().count(), 13);
+    turnPage(End::Top);
+    EXPECT_EQ(list().count(), 20);
+
+    swipe(item(15));
+    tap("detailsIndicatorSprite");
+    EXPECT_EQ(detailsId(), listed()[15]);
+    back();
+    EXPECT_EQ(title(), OWN_PROPERTIES());
+
+    // Among a search's results an own listing offers its edit form, saved or not.
+    get<UserModel>().savedProperties()["saved_properties_ids"].append(1);
+    search(1, 5);
+    swipe(item(0));
+    EXPECT_TRUE(has("editIndicatorSprite"));
+}
+
+TEST_F(ListTest, ListsReachedByBackNeverPassOffAnotherListsListings)
+{
+    launchSignedIn();
+    search(101, 130);
+    get<ResultsModel>().searchedCity = "Киев";
+    openSaved();
+    openOwn();
+    search(101, 130);
+
+    back();
+    settle();
+    EXPECT_EQ(countLine(), "23");
+    EXPECT_THAT(listed(), Each(Le(23)));
+    back();
+    settle();
+    EXPECT_EQ(listed(), run(47, 38));
+
+    // The results screen shows whichever first page is left, and can page through it.
+    back();
+    ASSERT_TRUE(shows<ResultsView>());
+    EXPECT_EQ(countLine(), "24");
+    turnPage(End::Bottom);
+    EXPECT_EQ(listed(), run(47, 28));
+}
+
+TEST_F(ListTest, ListsReachedByBackAfterASignOutShowNothingOfTheUser)
+{
+    launchSignedIn();
+    search(101, 130);
+    openSaved();
+    openOwn();
+    get<SignOut>().run();
+    server.clearRequests();
+    for (int i = 0; i < 2; ++i) {
+        back();
+        EXPECT_EQ(title(), LOG_IN());
+    }
+    back();
+    EXPECT_EQ(countLine(), "0");
+    EXPECT_EQ(list().count(), 0);
+    settle();
+    EXPECT_TRUE(requests("GET", "mobile_api").empty());
+}

@@ -1,0 +1,175 @@
+#include "results/ListTest.h"
+
+#include "platform/controls/List.h"
+#include "views/HomeView.h"
+
+using namespace TextConstants;
+using testing::ElementsAre;
+
+namespace {
+
+/// The details of a list of listings, of which 101 has three photos and 102 one.
+class DetailsTest : public ListTest {
+protected:
+    DetailsTest()
+    {
+        givePhotos(101, 3);
+        givePhotos(102, 1);
+    }
+
+    void open(int index)
+    {
+        tap(item(index));
+        waitFor<DetailsView>();
+    }
+
+    /// A part of the page in view.
+    template <class T = ScrollContainer>
+    T& part(const QString& name)
+    {
+        auto& pager = find<VirtualList>("detailsPager");
+        const auto isNamed = [&](const Sprite& sprite) { return sprite.objectName() == name; };
+        return dynamic_cast<T&>(*findAll(isNamed, pager.itemAt(pager.pageIndex())).at(0));
+    }
+
+    ScrollContainer& strip() { return part("photosContainer"); }
+    size_t photosHeld() { return count("photo", &waitFor<DetailsView>()); }
+    void turnTo(Qt::ArrowType direction) { swipe(find("detailsPager"), direction); }
+};
+
+} // namespace
+
+TEST_F(DetailsTest, StripPageAndPagerEachTakeTheirOwnGesture)
+{
+    server.execute("UPDATE listings SET description = hex(zeroblob(600)) WHERE id = 101");
+    launch();
+    search(101, 110);
+    open(0);
+    settle();
+    EXPECT_EQ(find<Label>("photosCount").text(), "3");
+    EXPECT_EQ(strip().pageIndex(), 0);
+
+    swipe(strip());
+    drag(centreOf(strip()), centreOf(strip()) + QPointF(-20, -45), 200ms, true);
+    swipe(strip());
+    EXPECT_EQ(strip().pageIndex(), 2);
+    EXPECT_EQ(part("detailsScroller").scrollPosition(), 30);
+    EXPECT_EQ(detailsId(), 101);
+
+    // Past the last photo the swipe goes to the pager, and only the page in view holds photos.
+    swipe(strip());
+    settle();
+    EXPECT_EQ(detailsId(), 102);
+    EXPECT_TRUE(get<DetailsModel>().resultsObject.isSameAs(get<ResultsModel>().allResults[1]));
+    EXPECT_EQ(photosHeld(), 1);
+
+    turnTo(Qt::RightArrow);
+    settle();
+    EXPECT_EQ(photosHeld(), 3);
+    server.clearRequests();
+    drag({300, 600}, {240, 600}, 200ms, true);
+    settle();
+    EXPECT_EQ(detailsId(), 101);
+    EXPECT_TRUE(server.requests().empty());
+
+    back();
+    EXPECT_FALSE(shows<DetailsView>());
+    EXPECT_EQ(title(), FOR_SALE_RESULTS());
+}
+
+TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
+{
+    launch();
+    search(101, 110);
+    const auto holdThirdPhoto = [this] {
+        const QUrl third(get<ResultsModel>().allResults[0]["images"].at(2)["url"].text());
+        server.inject({.kind = Kind::Hold, .targetContains = third.path().toStdString()});
+    };
+    holdThirdPhoto();
+    open(0);
+    waitUntil([this] { return server.heldRequests() == 1; });
+    EXPECT_EQ(strip().pageIndex(), 1);
+    EXPECT_FALSE(has("photosCount"));
+    turnTo(Qt::LeftArrow);
+    server.release();
+    settle();
+    EXPECT_EQ(photosHeld(), 1) << "a photo of a page that was left is dropped";
+
+    holdThirdPhoto();
+    turnTo(Qt::RightArrow);
+    waitUntil([this] { return server.heldRequests() == 1; });
+    swipe(strip(), Qt::RightArrow);
+    swipe(strip());
+    server.release();
+    settle();
+    EXPECT_EQ(photosHeld(), 3);
+    EXPECT_EQ(strip().pageIndex(), 1);
+}
+
+TEST_F(DetailsTest, TheGalleryKeepsToItsListingAndGivesTheBackKeyBack)
+{
+    launch();
+    search(101, 110);
+    open(0);
+    settle();
+    tap(strip());
+    EXPECT_EQ(find<Label>("captionText").text(), "Photo 1");
+    for (int i = 0; i < 3; ++i)
+        swipe(strip());
+    EXPECT_EQ(find<Label>("captionText").text(), "Photo 3");
+    EXPECT_EQ(detailsId(), 101);
+
+    back();
+    EXPECT_FALSE(has("gallery"));
+    EXPECT_EQ(strip().pageIndex(), 2);
+    for (const bool isOpen : {true, false, true}) {
+        tap(strip());
+        settle();
+        EXPECT_EQ(has("gallery"), isOpen);
+    }
+
+    tap("resultsBtn");
+    back();
+    EXPECT_TRUE(shows<HomeView>());
+}
+
+TEST_F(DetailsTest, ContactsOpenLinksThatTheirTextCannotExtend)
+{
+    server.execute(R"(UPDATE listings SET phones = '["380501112233","380671112233"]',
+                      email = 'a@example.com?bcc=spy@example.com&body=Hi, ' WHERE id = 101)");
+    launch();
+    search(101, 110);
+    open(0);
+    tapText(PHONE() + ' ');
+    settle();
+    tapRow("phoneList", 1);
+    tapText(EMAIL() + ' ');
+    settle();
+    EXPECT_FALSE(has("phoneList"));
+    EXPECT_EQ(find<List>("emailList").count(), 1);
+    tapRow("emailList", 0);
+    EXPECT_THAT(links().opened,
+                ElementsAre("tel:+380671112233", "mailto:a@example.com%3Fbcc%3Dspy@example.com%26body%3DHi"));
+}
+
+TEST_F(DetailsTest, TheHeaderOffersWhatFitsTheListingShown)
+{
+    launchSignedIn();
+    search(22, 50);
+    turnPage(ResultsList::End::Bottom);
+    turnPage(ResultsList::End::Bottom);
+    const auto offer = [this] { return has("savePropertyBtn") ? "save" : has("deleteBtn") ? "remove" : "nothing"; };
+    auto& details = get<DetailsModel>();
+
+    for (const bool isFromMap : {false, true}) {
+        for (const auto& [id, expected] : {std::pair(23, "nothing"), {24, "remove"}, {48, "save"}, {999, "save"}}) {
+            // Not one of the list's own records: it has to be found by its id.
+            const Record listing = Record::object({{"id", id}});
+            details = {isFromMap ? Record() : listing, isFromMap ? listing : Record(), isFromMap};
+            get<EventDispatcher>().dispatch(PopUpEvent::SHOW_DETAILS_COMPONENT);
+            EXPECT_EQ(detailsId(), id);
+            EXPECT_STREQ(offer(), expected) << id;
+            EXPECT_EQ(find<VirtualList>("detailsPager").count(), isFromMap || id == 999 ? 1 : 29);
+        }
+    }
+}

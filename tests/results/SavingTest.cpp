@@ -1,0 +1,127 @@
+#include "results/ListTest.h"
+
+using namespace TextConstants;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+/// A search that finds listing 47, which the demo user has saved, and 48 and 49, which they have not.
+class SavingTest : public ListTest {
+protected:
+    void act(int index, const QString& panel)
+    {
+        swipe(item(index));
+        tap(panel);
+    }
+
+    void refuse(const char* method)
+    {
+        server.inject({.kind = Kind::Answer, .method = method, .targetContains = "saved-properties"});
+    }
+
+    void expectPopup(const QString& text)
+    {
+        waitForPopup(text);
+        settle();
+        waitForNoPopup();
+    }
+};
+
+} // namespace
+
+TEST_F(SavingTest, CardsAndRowsSaveAndRemove)
+{
+    launchSignedIn();
+    for (const Screen screen : {Screen::ResultsView, Screen::ListResultsView}) {
+        search(47, 49, screen);
+        clock().epoch = QDateTime({2031, 1, 2}, {9, 5}).addMSecs(-clock().now().count());
+        EXPECT_FALSE(holds(item(1), "checkImage"));
+        act(1, "saveIndicatorSprite");
+        EXPECT_EQ(popupText(), SAVING());
+        expectPopup(PROPERTY_SAVED());
+        EXPECT_THAT(requests("POST", "").at(0).form,
+                    ElementsAre(Pair("created", testing::StartsWith("2031-01-02T09:05:")), Pair("property", "48"),
+                                Pair("property_detail", item(1).data["detail_url"].text().toStdString()),
+                                Pair("url", ""), Pair("user", "1")));
+        EXPECT_TRUE(holds(item(1), "checkImage"));
+        EXPECT_EQ(stored("savedUser")["savedProperties"]["count"].integer(), 25);
+
+        act(1, "deleteIndicatorSprite");
+        expectPopup(PROPERTY_DELETED());
+        EXPECT_EQ(requests("POST", "").at(1).target, "//mobile_api/saved-properties/48/delete_by_property_id/");
+        EXPECT_FALSE(holds(item(1), "checkImage") || has("deleteIndicatorSprite"));
+        EXPECT_EQ(stored("savedUser")["savedProperties"]["count"].integer(), 24);
+    }
+}
+
+TEST_F(SavingTest, TheMarksTellTheTruthWhenRequestsFail)
+{
+    launchSignedIn();
+    search(47, 49, Screen::ListResultsView);
+    refuse("POST");
+    act(0, "deleteIndicatorSprite");
+    expectPopup(DELETING_FAILED());
+    EXPECT_TRUE(holds(item(0), "checkImage") && has("deleteIndicatorSprite"));
+
+    refuse("POST");
+    act(1, "saveIndicatorSprite");
+    expectPopup(SAVING_FAILED());
+    EXPECT_FALSE(holds(item(1), "checkImage"));
+
+    refuse("GET");
+    act(1, "saveIndicatorSprite");
+    expectPopup(AN_ERROR_OCCURED());
+    tap("normalViewButton");
+    EXPECT_TRUE(holds(item(1), "checkImage")) << "the save went through, though the refresh after it did not";
+}
+
+TEST_F(SavingTest, AVisitorSignsInFirst)
+{
+    launch();
+    search(47, 49, Screen::ListResultsView);
+    act(1, "saveIndicatorSprite");
+    EXPECT_EQ(popupText(), MUST_BE_LOGGED_IN());
+    EXPECT_TRUE(requests("POST", "").empty());
+    fill("emailField", portal::DEMO_EMAIL);
+    fill("passwordField", portal::DEMO_PASSWORD);
+    tap("popLogInButton");
+    waitForNoPopup();
+
+    EXPECT_TRUE(holds(item(0), "checkImage"));
+    tap("saveIndicatorSprite");
+    expectPopup(PROPERTY_SAVED());
+    EXPECT_TRUE(holds(item(1), "checkImage"));
+}
+
+TEST_F(SavingTest, TheHeaderActsOnTheListingShownEvenWhenAnswersAreLate)
+{
+    launchSignedIn();
+    search(47, 49, Screen::ListResultsView);
+    tap(item(0));
+    tap("deleteBtn");
+    EXPECT_EQ(popupText(), ARE_YOU_SURE_TO_DELETE());
+    refuse("GET");
+    tap("agreeDeleteSavedPropertyButton");
+    expectPopup(PROPERTY_DELETED());
+    EXPECT_TRUE(has("savePropertyBtn"));
+
+    swipe(find("detailsPager"));
+    server.clearRequests();
+    server.inject({.kind = Kind::Hold, .method = "POST"});
+    tap("savePropertyBtn");
+    tap("savePropertyBtn");
+    waitUntil([this] { return server.heldRequests() == 1; });
+    swipe(find("detailsPager"));
+    server.release();
+    expectPopup(PROPERTY_SAVED());
+    EXPECT_EQ(requests("POST", "").size(), 1);
+    EXPECT_EQ(detailsId(), 49);
+    EXPECT_TRUE(has("savePropertyBtn"));
+
+    swipe(find("detailsPager"), Qt::RightArrow);
+    EXPECT_TRUE(has("deleteBtn"));
+    back();
+    EXPECT_FALSE(holds(item(0), "checkImage"));
+    EXPECT_TRUE(holds(item(1), "checkImage"));
+}
