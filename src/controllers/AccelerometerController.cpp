@@ -1,5 +1,6 @@
 #include "controllers/AccelerometerController.h"
 
+#include "events/GameEvent.h"
 #include "platform/wiring/Log.h"
 
 #include <numbers>
@@ -9,6 +10,9 @@ void AccelerometerController::postConstruct()
     qCDebug(debugLog, "[AccelerometerController] is initialized.");
     accelerometer_->updated.listen(lifetime, [this](double x, double y) { currentOrientation_ = orientationOf(x, y); });
     accelerometer_->start();
+    Inject<EventDispatcher>()->listen(GameEvent::INVALIDATE_PICTURE_CONTAINER, lifetime, [this] {
+        qCDebug(debugLog, "[AccelerometerController] The camera is held at %d degrees.", getDegree());
+    });
 }
 
 AccelerometerController::Orientation AccelerometerController::orientationOf(double x, double y)

@@ -3,6 +3,7 @@
 #include "controllers/ShellParts.h"
 #include "customComponents/CustomTextInputField.h"
 #include "flows/AccountSync.h"
+#include "flows/ListingChanges.h"
 #include "flows/SavedSearches.h"
 
 namespace Type = C_PopupMessageType;
@@ -22,6 +23,10 @@ void ErrorPopupMediator::confirm(const ErrorPopupView& view)
         savedSearches_->remove(request.propertyUrl);
     else if (request.popupType == Type::CONFIRMATION_DELETE_SAVED_PROPERTY)
         header_->deleteProperty();
+    else if (request.popupType == Type::CONFIRMATION)
+        listingChanges_->deleteCurrentProperty();
+    else if (request.popupType == Type::CONFIRMATION_EDIT)
+        listingChanges_->applyChangesToProperty(request.payload);
     else if (request.popupType == Type::LOGIN)
         proceedToLogin(view);
     else

@@ -5,6 +5,7 @@
 
 class AccountSync;
 class HeaderActions;
+class ListingChanges;
 class SavedSearches;
 
 /// Carries out what the buttons of a message popup confirm. The work it starts outlives the popup, which its own
@@ -19,6 +20,7 @@ private:
     Inject<AccountSync> sync_;
     Inject<SavedSearches> savedSearches_;
     Inject<HeaderActions> header_;
+    Inject<ListingChanges> listingChanges_;
     Inject<FrameLoop> frames_;
     ListenerSet logInOffer_{&lifetime};
 };

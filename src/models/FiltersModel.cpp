@@ -64,6 +64,12 @@ void FiltersModel::resetValues()
     selectedRegionName = selectedCityName = selectedRadius = TextConstants::SELECT();
 }
 
+Record FiltersModel::province(const QString& id) const
+{
+    const auto found = std::ranges::find(mainRegions, id, [](const Record& region) { return region["id"].text(); });
+    return found == mainRegions.end() ? Record() : *found;
+}
+
 int FiltersModel::getSelectedItemIndex(const QStringList& listCollection, const QString& labelString)
 {
     return static_cast<int>(listCollection.indexOf(labelString));

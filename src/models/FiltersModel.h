@@ -68,6 +68,8 @@ public:
     void refreshCollections();
     void resetValues();
 
+    /// The record of the province with that id; null if there is none.
+    Record province(const QString& id) const;
     /// The row to preselect, or -1.
     static int getSelectedItemIndex(const QStringList& listCollection, const QString& labelString);
     /// Picker requests for a province or a locality, preselecting the one whose name the screen shows.

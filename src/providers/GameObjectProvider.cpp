@@ -11,6 +11,7 @@
 #include "models/UserModel.h"
 
 #include "flows/AccountSync.h"
+#include "flows/ListingChanges.h"
 #include "flows/ListingSaver.h"
 #include "flows/Navigator.h"
 #include "flows/OwnListings.h"
@@ -27,8 +28,10 @@
 #include "controllers/PopupsController.h"
 
 #include "mediators/AboutMediator.h"
+#include "mediators/AddPropertyMediator.h"
 #include "mediators/DetailsMediator.h"
 #include "mediators/DrumMediator.h"
+#include "mediators/EditPropertyMediator.h"
 #include "mediators/ErrorPopupMediator.h"
 #include "mediators/FiltersMediator.h"
 #include "mediators/ForgotPasswordMediator.h"
@@ -84,4 +87,5 @@ void GameObjectProvider::registerAll(Injector& injector)
     create<LogInMediator, RegisterMediator, ForgotPasswordMediator, ProfileMediator, SavedSearchesMediator>(injector);
 
     // Own listings
+    create<ListingChanges, AddPropertyMediator, EditPropertyMediator>(injector);
 }

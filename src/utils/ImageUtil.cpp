@@ -1,5 +1,7 @@
 #include "utils/ImageUtil.h"
 
+#include "platform/imaging/PictureCodec.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -79,25 +81,7 @@ QImage ImageUtil::aspectFill(const QImage& bitmap, QSize bounds)
 
 QImage ImageUtil::rotateBitmapData(const QImage& bitmapData, int orientation)
 {
-    const auto turned = [&](int degrees) { return bitmapData.transformed(QTransform().rotate(degrees)); };
-    switch (orientation) {
-    case 2:
-        return bitmapData.mirrored(true, false);
-    case 3:
-        return bitmapData.mirrored(true, true);
-    case 4:
-        return bitmapData.mirrored(false, true);
-    case 5:
-        return turned(90).mirrored(true, false);
-    case 6:
-        return turned(90);
-    case 7:
-        return turned(90).mirrored(false, true);
-    case 8:
-        return turned(270);
-    default:
-        return bitmapData;
-    }
+    return PictureCodec::upright(bitmapData, orientation);
 }
 
 QImage ImageUtil::renderFilters(const QImage& bitmap)

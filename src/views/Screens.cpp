@@ -1,6 +1,8 @@
 #include "views/Screens.h"
 
 #include "views/AboutView.h"
+#include "views/AddPropertyView.h"
+#include "views/EditPropertyView.h"
 #include "views/FiltersView.h"
 #include "views/ForgotPasswordView.h"
 #include "views/HomeView.h"
@@ -46,6 +48,10 @@ std::unique_ptr<View> createView(Screen screen)
         return std::make_unique<SearchView>();
     case Screen::FiltersView:
         return std::make_unique<FiltersView>();
+    case Screen::AddPropertyView:
+        return std::make_unique<AddPropertyView>();
+    case Screen::EditPropertyView:
+        return std::make_unique<EditPropertyView>();
     default:
         break;
     }

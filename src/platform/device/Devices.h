@@ -3,6 +3,7 @@
 #include "platform/device/Accelerometer.h"
 #include "platform/device/Geolocation.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/device/PhotoSource.h"
 #include "platform/display/GpuProfile.h"
 
 /// Everything that the application takes from the device, real by default. Tests put stand-ins here.
@@ -11,6 +12,8 @@ struct Devices {
     std::unique_ptr<Accelerometer> accelerometer = std::make_unique<Accelerometer>();
     std::unique_ptr<Geolocation> geolocation = std::make_unique<Geolocation>();
     std::unique_ptr<LinkOpener> linkOpener = std::make_unique<LinkOpener>();
+    std::unique_ptr<PhotoSource> camera = std::make_unique<Camera>();
+    std::unique_ptr<PhotoSource> cameraRoll = std::make_unique<CameraRoll>();
     std::function<bool(const QString& profile)> grantsGpuProfile = GpuProfile::isGranted;
     QString manufacturer = QSysInfo::productType() == "ios" ? "Apple iOS" : QSysInfo::prettyProductName();
 };

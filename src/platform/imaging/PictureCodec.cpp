@@ -1,5 +1,7 @@
 #include "platform/imaging/PictureCodec.h"
 
+#include "platform/imaging/JpegFile.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -33,4 +35,42 @@ QImage PictureCodec::decode(const QByteArray& file, QSize enough)
     if (format == "jpeg" && enough.isValid())
         reader.setScaledSize(reduced(reader.size(), enough));
     return reader.read();
+}
+
+QImage PictureCodec::thumbnail(const QByteArray& file, int side)
+{
+    const QImage picture = decode(file, {side, side});
+    const int kept = std::min(picture.width(), picture.height());
+    const QImage square = picture.copy((picture.width() - kept) / 2, (picture.height() - kept) / 2, kept, kept);
+    return square.isNull() ? square
+                           : upright(square.scaledToWidth(side, Qt::SmoothTransformation), JpegFile::orientation(file));
+}
+
+QByteArray PictureCodec::encodeJpeg(const QImage& picture, int quality)
+{
+    QBuffer buffer;
+    return picture.save(&buffer, "jpeg", quality) ? buffer.data() : QByteArray();
+}
+
+QImage PictureCodec::upright(const QImage& picture, int orientation)
+{
+    const auto turned = [&](int degrees) { return picture.transformed(QTransform().rotate(degrees)); };
+    switch (orientation) {
+    case 2:
+        return picture.mirrored(true, false);
+    case 3:
+        return picture.mirrored(true, true);
+    case 4:
+        return picture.mirrored(false, true);
+    case 5:
+        return turned(90).mirrored(true, false);
+    case 6:
+        return turned(90);
+    case 7:
+        return turned(90).mirrored(false, true);
+    case 8:
+        return turned(270);
+    default:
+        return picture;
+    }
 }

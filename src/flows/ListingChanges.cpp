@@ -1,0 +1,70 @@
+#include "flows/ListingChanges.h"
+
+#include "Constants.h"
+#include "PendingPhotos.h"
+#include "flows/Navigator.h"
+#include "flows/OwnListings.h"
+#include "flows/Popups.h"
+#include "models/ResultsModel.h"
+#include "models/UserModel.h"
+#include "platform/display/FrameLoop.h"
+
+namespace {
+
+/// The lists and the Back key still lead to the old record, and must not bring its old values back.
+void overwrite(Record listing, const Record& answer)
+{
+    for (const auto& [key, value] : answer.members())
+        listing.set(key, value);
+}
+
+} // namespace
+
+void ListingChanges::applyChangesToProperty(const Record& body)
+{
+    if (running_.isActive())
+        return;
+    const Record listing = results_->currentResultObject;
+    const bool hasPhotos = !Constants::cameraArray().empty();
+    const auto done = [this, listing, hasPhotos](const Record& answer) {
+        overwrite(listing, answer);
+        updated(listing, hasPhotos);
+    };
+    popups_->loading(running_, TextConstants::UPDATING());
+    sender_.update(running_, listing, body,
+                   {.onStored = [listing](const Record& answer) { overwrite(listing, answer); },
+                    .onDone = done,
+                    .onFailure = [this] { popups_->failure(); }});
+}
+
+void ListingChanges::updated(const Record& listing, bool hadPhotos)
+{
+    if (!ListingSender::isUnplaced(listing)) {
+        popups_->info(TextConstants::PROPERTY_SAVED());
+        frames_->delayedCall(running_, Popups::INFO_DURATION,
+                             [this] { navigator_->open(Screen::ProfileView, TextConstants::PROFILE()); });
+        return;
+    }
+    popups_->info(TextConstants::REGION_ERROR(), PopUpEvent::CONFIRM_CHANGING_PROPERTY);
+    if (hadPhotos)
+        navigator_->open(Screen::EditPropertyView, TextConstants::EDIT_PROPERTY());
+}
+
+void ListingChanges::deleteCurrentProperty()
+{
+    if (running_.isActive())
+        return;
+    const qint64 id = results_->currentResultObject["id"].integer();
+    portal_->remove(Constants::DATABASE_PROPERIES_URL + QString::number(id) + '/')
+        .withToken()
+        .send(
+            running_, [this, id](const Record&) { deleted(id); }, [this] { popups_->failure(); });
+}
+
+void ListingChanges::deleted(qint64 id)
+{
+    Record ids = user_->ownedProperties();
+    std::erase_if(ids.editItems(), [id](const Record& owned) { return owned.integer() == id; });
+    user_->setOwnedProperties(ids);
+    ownListings_->openList(running_);
+}

@@ -1,0 +1,48 @@
+#include "platform/device/PhotoDialog.h"
+
+#include "platform/controls/Button.h"
+#include "platform/display/Stage.h"
+
+#include <QFile>
+
+namespace {
+constexpr qint64 MAX_FILE_BYTES = 256 << 20;
+constexpr QColor BACKDROP(0x1C, 0x1C, 0x1E);
+} // namespace
+
+PhotoDialog::PhotoDialog(const PhotoSource::Texts& texts) : NativeDialog(BACKDROP)
+{
+    setSize(Inject<Stage>()->nativeLayer().size());
+    const qreal margin = width() / 20;
+    const TextStyle text{.size = barHeight() / 3, .color = Qt::white};
+    place<Label>({margin, 0, width() / 2, barHeight()}, texts.title, text.inBold());
+
+    const ButtonStyle style{.label = text.aligned(Qt::AlignRight | Qt::AlignVCenter), .padding = margin};
+    auto* button = place<Button>({0.6 * width(), 0, 0.4 * width(), barHeight()}, texts.cancel, style);
+    listeners.onTap(named(button, "cancelPhotoButton"), [this] { cancel(); });
+}
+
+void PhotoDialog::open(ListenerSet& owner, std::unique_ptr<PhotoDialog> dialog, PhotoSource::Done done)
+{
+    const Inject<Stage> stage;
+    stage->clearFocus();
+    PhotoDialog* shown = stage->nativeLayer().adopt(std::move(dialog));
+    shown->done_ = std::move(done);
+    shown->binding_ = owner.bind([shown] { shown->dispose(); });
+    shown->disposed.listen(shown->listeners, [shown] { shown->binding_->finish(); });
+    Inject<Clock>()->after(shown->listeners, 0ms, [shown] { shown->start(); });
+}
+
+void PhotoDialog::finish(const QByteArray& file)
+{
+    if (isDisposed())
+        return;
+    dispose();
+    done_(file);
+}
+
+QByteArray PhotoDialog::read(const QString& path)
+{
+    QFile file(path);
+    return file.size() <= MAX_FILE_BYTES && file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}

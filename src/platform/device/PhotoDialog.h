@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/device/PhotoSource.h"
+#include "platform/display/NativeLayer.h"
+
+/// The frame of the camera and the camera roll: a dark screen with a title and a cancel button.
+class PhotoDialog : public NativeDialog {
+public:
+    /// Puts a dialog over the application until it has answered or the owner ends.
+    static void open(ListenerSet& owner, std::unique_ptr<PhotoDialog> dialog, PhotoSource::Done done);
+
+    void cancel() override { finish({}); }
+
+protected:
+    explicit PhotoDialog(const PhotoSource::Texts& texts);
+
+    /// Runs once the dialog is on the screen.
+    virtual void start() = 0;
+    void finish(const QByteArray& file);
+    /// The file's bytes; none if it cannot be read or is too large to be a photo. Safe on any thread.
+    static QByteArray read(const QString& path);
+
+    qreal barHeight() const { return std::round(height() / 10); }
+    QRectF belowBar() const { return bounds().adjusted(0, barHeight(), 0, 0); }
+
+private:
+    std::shared_ptr<Binding> binding_;
+    PhotoSource::Done done_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+/// Reads the structure of a JPEG file without decoding it. Any bytes are safe to give.
+namespace JpegFile {
+
+/// The EXIF orientation, the main picture's before the thumbnail's; 0 where there is none or it cannot be read.
+int orientation(const QByteArray& file);
+/// Whether the file is a JPEG that breaks off before its end. A decoder would paint the rest grey.
+bool isTruncated(const QByteArray& file);
+
+} // namespace JpegFile

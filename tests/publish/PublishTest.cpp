@@ -1,0 +1,323 @@
+#include "support/AppTest.h"
+
+#include "PendingPhotos.h"
+#include "customComponents/ChoiceRow.h"
+#include "customComponents/CustomTextInputField.h"
+#include "customComponents/PhotoTile.h"
+#include "customComponents/ResultItem.h"
+#include "flows/Navigator.h"
+#include "flows/Portal.h"
+#include "models/FiltersModel.h"
+#include "models/ResultsModel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ScrollContainer.h"
+#include "support/ListingSteps.h"
+#include "support/TestPhotos.h"
+#include "views/AddPropertyView.h"
+#include "views/EditPropertyView.h"
+#include "views/OwnPropertiesView.h"
+#include "views/ProfileView.h"
+
+#include <QDir>
+
+using namespace ListingSteps;
+using namespace TextConstants;
+using testing::ElementsAre;
+using Kind = portal::Fault::Kind;
+
+namespace {
+
+constexpr QSize PHOTO(400, 300);
+
+Devices withPhotos(const QByteArrayList& camera, const QByteArrayList& roll = {})
+{
+    return {.camera = std::make_unique<FakePhotoSource>(camera), .cameraRoll = std::make_unique<FakePhotoSource>(roll)};
+}
+
+} // namespace
+
+class Publish : public AppTest {
+protected:
+    /// The body of the last create or update.
+    Record sentBody()
+    {
+        const auto sent = requests("POST", "/properties/");
+        return sent.empty() ? Record() : Record::parse(sent.back().form.find("_content")->second.c_str());
+    }
+
+    /// "file name: caption" of every upload.
+    std::vector<std::string> uploads()
+    {
+        std::vector<std::string> found;
+        for (const portal::Request& request : requests("POST", "properties-images/?"))
+            found.push_back(request.fileName + ": " + request.form.find("caption")->second);
+        return found;
+    }
+
+    long long ownListings() { return server.queryNumber("SELECT count(*) FROM listings WHERE owner_id = 1"); }
+    QString value(const QString& row) { return find<ChoiceRow>(row).value(); }
+    QString text(const QString& field) { return find<CustomTextInputField>(field).text(); }
+
+    void apply()
+    {
+        tap("applyButton");
+        waitForPopup(ARE_YOU_SURE_TO_EDIT());
+        tap("applyButton");
+    }
+
+    /// Opens the edit form on listing 1 as the SQL leaves it.
+    void edit(const std::string& changes)
+    {
+        server.execute("UPDATE listings SET " + changes + " WHERE id = 1");
+        ListenerSet owner;
+        get<Portal>()
+            .get("/mobile_api/properties/1/")
+            .expecting(Shapes::identified)
+            .send(
+                owner, [this](const Record& listing) { get<ResultsModel>().currentResultObject = listing; }, [] {});
+        settle();
+        get<Navigator>().open(Screen::EditPropertyView);
+        settle();
+    }
+};
+
+TEST_F(Publish, AListingIsCreatedWithPhotosFoundEditedAndDeleted)
+{
+    launchSignedIn(portal::DEMO_EMAIL,
+                   withPhotos({testPhoto(PHOTO, 6), testPhoto(PHOTO, 3)}, {testPhoto({10, 10}), testPhoto(PHOTO, 8)}));
+    openAddForm(*this);
+    tap("completeButton");
+    EXPECT_EQ(popupText(), FILL_ALL_FIELDS());
+    EXPECT_FALSE(has("phone0"));
+    fillAddForm(*this, "Киев");
+    addPhoto(*this, "takeAPhotoButton", "Фасад");
+    addPhoto(*this, "browsePictures", "лишнее");
+    tap(*all<PhotoTile>().front()->deleteButton);
+    addPhoto(*this, "browsePictures", "Кухня «люкс»");
+    addPhoto(*this, "browsePictures", "cancelled");
+    addPhoto(*this, "takeAPhotoButton", "");
+    tap("completeButton");
+    waitForPopup(PROPERTY_ADDED());
+
+    EXPECT_TRUE(shows<ProfileView>());
+    EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 24);
+    const Record body = sentBody();
+    for (const auto& [key, expected] : {std::pair("addr_street", "Абрикосовая"),
+                                        {"addr_house", "7"},
+                                        {"addr_city", "Киев"},
+                                        {"rooms", "4"},
+                                        {"deal_type", "sale"},
+                                        {"property_type", "house"},
+                                        {"currency", "EUR"},
+                                        {"price", "99000"},
+                                        {"description", "Дом с садом & \"баней\" 100%\nВторая строка"}})
+        EXPECT_EQ(body[key].text(), expected);
+    EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: Фасад", "1_01.jpg: Кухня «люкс»", "2_01.jpg: "));
+    for (const portal::Request& upload : requests("POST", "properties-images"))
+        EXPECT_TRUE(isUpright(QByteArray::fromStdString(upload.file), PHOTO));
+
+    openFromMenu(FOR_SALE());
+    fill("searchBarInput", "абрикосовая баней\n");
+    const Record found = waitFor<ResultItem>().data;
+    EXPECT_EQ(found["images"].at(1)["caption"].text(), "Кухня «люкс»");
+
+    openEditForm(*this);
+    EXPECT_EQ(value("region") + '/' + value("citySelector"), "Киевская область/Киев");
+    fill("price", "5");
+    tap(*all<PhotoPage>().back()->deleteButton);
+    tap("agreeDeletePhotoButton");
+    waitForPopup(PHOTO_WAS_DELETED());
+    apply();
+    waitForPopup(PROPERTY_SAVED());
+    waitFor<ProfileView>();
+    EXPECT_EQ(sentBody()["region"].text(), "3");
+
+    // Back shows the listing as it is now, not as the list once had it.
+    waitForNoPopup();
+    back();
+    settle();
+    EXPECT_EQ(text("price"), "5");
+    EXPECT_EQ(all<PhotoPage>().size(), 2U);
+
+    server.inject({.kind = Kind::Hold, .method = "DELETE"});
+    tap("deleteButton");
+    tap("agreeButton");
+    tap("agreeButton");
+    waitUntil([this] { return server.heldRequests() == 1; });
+    server.release();
+    waitFor<OwnPropertiesView>();
+    EXPECT_EQ(requests("DELETE", "").size(), 1U);
+    EXPECT_EQ(ownListings(), 23);
+    EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 23);
+}
+
+TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), "no picture", testPhoto(PHOTO)}));
+    openAddForm(*this);
+    fillAddForm(*this, "Киев");
+    for (const char* caption : {"a", "never", "b"})
+        addPhoto(*this, "takeAPhotoButton", caption);
+
+    server.inject({.kind = Kind::Answer, .targetContains = "/properties/?", .status = 200, .body = R"({"status":1})"});
+    server.inject({.targetContains = "properties-images", .skip = 1});
+    for (const int listings : {23, 24}) {
+        tap("completeButton");
+        waitForPopup(AN_ERROR_OCCURED());
+        EXPECT_EQ(ownListings(), listings);
+        EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), listings);
+        EXPECT_EQ(text("addr_street"), "Абрикосовая");
+        EXPECT_EQ(all<PhotoTile>().size(), 2U);
+    }
+
+    fill("price", "7");
+    tap("completeButton");
+    waitForPopup(PROPERTY_ADDED());
+    EXPECT_EQ(ownListings(), 24);
+    EXPECT_EQ(server.queryNumber("SELECT price FROM listings ORDER BY id DESC"), 7);
+    EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
+}
+
+TEST_F(Publish, AnUnplacedListingKeepsItsPhotosAndIsCorrectedInTheEditForm)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), testPhoto(PHOTO), testPhoto(PHOTO)}));
+    openAddForm(*this);
+    fillAddForm(*this, "Калиновка");
+    addPhoto(*this, "takeAPhotoButton", "a");
+    tap("completeButton");
+    waitForPopup(REGION_ERROR());
+    waitForNoPopup();
+    EXPECT_EQ(all<PhotoPage>().size(), 1U);
+    EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 24);
+
+    addPhoto(*this, "takeAPhotoButton", "b");
+    apply();
+    waitForPopup(REGION_ERROR());
+    waitForNoPopup();
+    EXPECT_EQ(all<PhotoPage>().size(), 2U);
+    EXPECT_FALSE(shows<PhotoTile>());
+
+    // The question outlives the form, and still sends the caption that was typed.
+    pick("region", "Киевская область");
+    pick("citySelector", "Калиновка");
+    addPhoto(*this, "takeAPhotoButton", "c");
+    tap("applyButton");
+    get<Navigator>().open(Screen::HomeView);
+    tap("applyButton");
+    waitForPopup(PROPERTY_SAVED());
+    EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "0_01.jpg: b", "0_01.jpg: c"));
+}
+
+TEST_F(Publish, AUserWithoutAPhoneHasToTypeOne)
+{
+    launchSignedIn(portal::NO_PHONE_EMAIL);
+    openAddForm(*this);
+    fillAddForm(*this, "Киев");
+    fill("phone0", "050123456");
+    tap("completeButton");
+    EXPECT_EQ(popupText(), PHONE_12());
+
+    fill("phone0", "0501234567");
+    tap("addPhoneButton");
+    tap("addPhoneButton");
+    EXPECT_LT(centreOf(find("phone2")).y(), centreOf(find("phone1")).y());
+    fill("phone2", "0449876543");
+    tap("completeButton");
+    waitForPopup(PROPERTY_ADDED());
+    EXPECT_EQ(sentBody()["phones"].toJson(), R"(["380501234567","380449876543"])");
+
+    waitForNoPopup();
+    edit("owner_id = 2, phones = '[]'");
+    tap("applyButton");
+    EXPECT_EQ(popupText(), PHONE_12());
+    fill("phone0", "0670000000");
+    apply();
+    waitForPopup(PROPERTY_SAVED());
+    EXPECT_EQ(sentBody()["phones"].toJson(), R"(["380670000000"])");
+}
+
+TEST_F(Publish, TheLookUpFillsThePlaceRowsAndOnlyTheListingsOwnRegionIsSent)
+{
+    launchSignedIn();
+    struct Case {
+        std::string regionId;
+        bool lookUpFails;
+        QString region;
+        bool cityEnabled;
+        QString sent;
+    };
+    for (const Case& c : {Case{"4", false, "Киевская область", true, "4"},
+                          {"2", false, "Киевская область", false, "2"},
+                          {"NULL", false, SELECT(), false, ""},
+                          {"3", true, "", false, ""}}) {
+        SCOPED_TRACE(c.regionId);
+        get<FiltersModel>().selectedCityID = "77";
+        if (c.lookUpFails)
+            server.inject({.targetContains = "regions/"});
+        edit("deal_type = 'rent_daily', guests_limit = 3, region_id = " + c.regionId);
+
+        EXPECT_EQ(popupText(), c.lookUpFails ? AN_ERROR_OCCURED() : "");
+        EXPECT_EQ(value("region"), c.region);
+        EXPECT_EQ(find("citySelector").isEnabled(), c.cityEnabled);
+        apply();
+        waitFor<ProfileView>();
+        EXPECT_EQ(sentBody()["region"].text(), c.sent);
+        EXPECT_EQ(sentBody()["guests_limit"].text(), "3");
+    }
+}
+
+TEST_F(Publish, WithoutACameraTheTileEndsAsACancel)
+{
+    if (!QDir("/dev").entryList({"video*"}, QDir::System).isEmpty())
+        GTEST_SKIP() << "This machine has a camera";
+    launchSignedIn();
+    openAddForm(*this);
+    tap("takeAPhotoButton");
+    EXPECT_EQ(popupText(), LOADING());
+    waitForNoPopup();
+    EXPECT_FALSE(shows<PhotoTile>());
+}
+
+TEST_P(Tour, ListingForms)
+{
+    const QDir pictures(folder.filePath("Pictures/trip"));
+    server.execute("UPDATE listings SET owner_id = 2, deal_type = 'rent_daily' WHERE id = "
+                   "(SELECT min(listing_id) FROM photos)");
+    launchSignedIn(portal::NO_PHONE_EMAIL, {.cameraRoll = std::make_unique<CameraRoll>(folder.filePath("Pictures"))});
+    useLanguage();
+    openAddForm(*this);
+    screenshot("add-empty");
+    fillAddForm(*this, "Киев");
+    tap("addPhoneButton");
+    screenshot("add-filled");
+
+    tap("browsePictures");
+    waitUntil([this] { return texts().join("").contains(NO_PICTURES()); });
+    screenshot("camera-roll-empty");
+    back();
+    EXPECT_FALSE(shows<PhotoTile>());
+
+    ListenerSet owner;
+    pictures.mkpath(".");
+    for (int id = 1; id <= 5; ++id) {
+        const auto keep = [&, id](const QByteArray& photo) {
+            QFile file(pictures.filePath(QString("%1.JPG").arg(id)));
+            ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(photo) > 0);
+        };
+        get<Portal>().get(QString("/photos/%1.jpg").arg(id)).download(owner, keep, [] { FAIL(); });
+    }
+    settle();
+    tap("browsePictures");
+    find("2.JPG");
+    screenshot("camera-roll");
+    tap("2.JPG");
+    waitForNoPopup();
+    screenshot("add-photo");
+    EXPECT_EQ(Constants::cameraArray().size(), 1U);
+
+    openEditForm(*this);
+    screenshot("edit");
+    auto& form = find<ScrollContainer>("form");
+    form.scrollTo(form.maxScrollPosition());
+    screenshot("edit-photos");
+}

@@ -1,0 +1,45 @@
+#include "support/TestPhotos.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+QByteArray tagged(const QImage& stored, int orientation, bool littleEndian)
+{
+    QByteArray tiff = littleEndian ? "II" : "MM";
+    QDataStream out(&tiff, QIODevice::Append);
+    out.setByteOrder(littleEndian ? QDataStream::LittleEndian : QDataStream::BigEndian);
+    out << quint16(42) << quint32(8) << quint16(1) << quint16(274) << quint16(3) << quint32(1) << quint16(orientation)
+        << quint16(0) << quint32(0);
+
+    QBuffer jpeg;
+    stored.save(&jpeg, "jpeg", 90);
+    const QByteArray segment = QByteArray("\xFF\xE1\0", 3) + char(tiff.size() + 8) + QByteArray("Exif\0\0", 6) + tiff;
+    return QByteArray(jpeg.data()).insert(2, segment);
+}
+
+} // namespace
+
+QByteArray testPhoto(QSize upright, int orientation, bool littleEndian)
+{
+    QImage picture(upright, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(QRect({}, upright / 2), Qt::red);
+
+    // Qt's own reader says how to store it: turning by the inverse tag. Only 6 and 8 are not their own inverse.
+    QBuffer inverse;
+    inverse.setData(tagged(picture, orientation == 6 ? 8 : orientation == 8 ? 6 : orientation, false));
+    QImageReader::setAllocationLimit(0);
+    QImageReader reader(&inverse);
+    reader.setAutoTransform(true);
+    return tagged(reader.read(), orientation, littleEndian);
+}
+
+bool isUpright(const QByteArray& jpeg, QSize size)
+{
+    const QImage picture = QImage::fromData(jpeg);
+    return picture.size() == size && picture.pixelColor(size.width() / 4, size.height() / 4).red() > 200;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/device/PhotoSource.h"
+#include "platform/wiring/Clock.h"
+#include "platform/wiring/Injector.h"
+
+#include <QImage>
+
+/// A JPEG that is `upright` in size when shown by its EXIF orientation: blue, with a red top left quarter.
+QByteArray testPhoto(QSize upright, int orientation = 1, bool littleEndian = false);
+/// Whether the file, read without regard to any tag, is such a photo the right way up.
+bool isUpright(const QByteArray& jpeg, QSize size);
+
+/// Answers with the files it was given, one per request, and then with a cancel.
+class FakePhotoSource final : public PhotoSource {
+public:
+    explicit FakePhotoSource(QByteArrayList files) : files_(std::move(files)) {}
+
+    void request(ListenerSet& owner, const Texts&, Done done) override
+    {
+        const QByteArray file = files_.isEmpty() ? QByteArray() : files_.takeFirst();
+        Inject<Clock>()->after(owner, 100ms, [file, done = std::move(done)] { done(file); });
+    }
+
+private:
+    QByteArrayList files_;
+};
