@@ -15,7 +15,7 @@
 #include "support/TestPhotos.h"
 #include "views/AddPropertyView.h"
 #include "views/EditPropertyView.h"
-#include "views/OwnPropertiesView.h"
+#include "views/ListScreens.h"
 #include "views/ProfileView.h"
 
 #include <QDir>
@@ -295,6 +295,7 @@ TEST_P(Tour, ListingForms)
     waitUntil([this] { return texts().join("").contains(NO_PICTURES()); });
     screenshot("camera-roll-empty");
     back();
+    waitForNoPopup();
     EXPECT_FALSE(shows<PhotoTile>());
 
     ListenerSet owner;

@@ -1,9 +1,9 @@
 import QtQuick
 import QtMultimedia
 
-// The live picture of the default camera.
-VideoOutput {
-    id: output
+// The live picture of the default camera. Without a camera, no capture pipeline is built.
+Loader {
+    id: viewfinder
 
     readonly property bool available: devices.videoInputs.length > 0
 
@@ -11,22 +11,28 @@ VideoOutput {
     signal captured(string path)
 
     function capture(path) {
-        if (still.readyForCapture)
-            still.captureToFile(path)
+        if (item && item.still.readyForCapture)
+            item.still.captureToFile(path)
     }
 
     MediaDevices { id: devices }
 
-    CaptureSession {
-        videoOutput: output
-        camera: Camera {
-            active: output.available
-            onErrorOccurred: output.captured("")
+    active: available
+    sourceComponent: VideoOutput {
+        id: output
+
+        readonly property ImageCapture still: ImageCapture {
+            onImageSaved: (request, path) => viewfinder.captured(path)
+            onErrorOccurred: viewfinder.captured("")
         }
-        imageCapture: ImageCapture {
-            id: still
-            onImageSaved: (request, path) => output.captured(path)
-            onErrorOccurred: output.captured("")
+
+        CaptureSession {
+            videoOutput: output
+            imageCapture: output.still
+            camera: Camera {
+                active: true
+                onErrorOccurred: viewfinder.captured("")
+            }
         }
     }
 }
