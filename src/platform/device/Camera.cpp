@@ -5,6 +5,7 @@
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,7 +46,9 @@ private:
     {
         const qreal footer = 1.5 * barHeight();
         auto* surface = place<Sprite>(belowBar().adjusted(0, 0, 0, -footer));
-        QQuickItem* viewfinder = Inject<QmlTemplates>()->create("Viewfinder", surface);
+        // Qt's software renderer draws no video, and in Qt 6.4 corrupts the heap when a video item goes.
+        const bool drawsVideo = QQuickWindow::sceneGraphBackend() != "software";
+        QQuickItem* viewfinder = drawsVideo ? Inject<QmlTemplates>()->create("Viewfinder", surface) : nullptr;
         if (!viewfinder || !viewfinder->property("available").toBool() || !folder_.isValid()) {
             cancel();
             return;
