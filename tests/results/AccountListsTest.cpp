@@ -60,7 +60,7 @@ TEST_F(ListTest, RemovingSavedListingsLosesNoneOfTheLaterOnes)
     EXPECT_EQ(popupText(), "");
 }
 
-TEST_F(ListTest, OwnListingsPageWithTheTokenAndOfferTheirDetails)
+TEST_F(ListTest, OwnListingsPageWithTheTokenAndLeadToDetailsAndEditing)
 {
     launchSignedIn();
     tap("profileBtn");
@@ -82,7 +82,18 @@ TEST_F(ListTest, OwnListingsPageWithTheTokenAndOfferTheirDetails)
     get<UserModel>().savedProperties()["saved_properties_ids"].append(1);
     search(1, 5);
     swipe(item(0));
-    EXPECT_TRUE(has("editIndicatorSprite"));
+    tap("editIndicatorSprite");
+    EXPECT_EQ(title(), EDIT_PROPERTY());
+    EXPECT_EQ(get<ResultsModel>().currentResultObject["id"].integer(), 1);
+
+    // The form leads back to the own listings, not to the search's under their title. There a tap edits.
+    tap("backBtn");
+    settle();
+    EXPECT_EQ(countLine(), "23");
+    const Record tapped = item(3).data;
+    tap(item(3));
+    EXPECT_EQ(title(), EDIT_PROPERTY());
+    EXPECT_TRUE(get<ResultsModel>().currentResultObject.isSameAs(tapped));
 }
 
 TEST_F(ListTest, ListsReachedByBackNeverPassOffAnotherListsListings)

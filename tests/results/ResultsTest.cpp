@@ -82,6 +82,18 @@ TEST_F(ListTest, SwipesAndScrollsDoNotFight)
     EXPECT_FALSE(has("saveIndicatorSprite") || shows<DetailsView>());
 }
 
+TEST_F(ListTest, BackFromTheFiltersStartsTheListAgain)
+{
+    launch();
+    search(101, 130);
+    turnPage(ResultsList::End::Bottom);
+    tap("filtersButton");
+    EXPECT_EQ(title(), FILTERS());
+    back();
+    EXPECT_EQ(title(), FOR_SALE_RESULTS());
+    EXPECT_EQ(listed(), run(101, 110));
+}
+
 TEST_F(ListTest, AFailedMapRequestLeavesTheList)
 {
     launch();
