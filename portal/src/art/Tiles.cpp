@@ -16,7 +16,9 @@ namespace {
 
 constexpr int TILE = 256;
 constexpr int STREETS_ZOOM = 11;
+constexpr int WOODS_ZOOM = 7;
 constexpr QRgb LAND = 0xEDF0DF;
+constexpr QRgb WOOD = 0xDCE8CB;
 constexpr QRgb WATER = 0xA9D3E8;
 constexpr QRgb BUILT_UP = 0xE8E1D7;
 constexpr QRgb PARK = 0xCBE3B7;
@@ -79,6 +81,7 @@ public:
     std::string draw()
     {
         canvas.image.fill(LAND);
+        drawWoods();
         for (const Town& town : towns())
             drawTown(town);
         canvas.line(project(DNIEPER), WATER, std::clamp(pixels(DNIEPER.front(), 0.5), 2.0, 4000.0));
@@ -107,6 +110,31 @@ private:
 
     double pixels(Spot around, double km) const { return project(moved(around, 0, km)).x() - project(around).x(); }
 
+    /// Invented woods on a grid that is the same at every zoom, so that open country is not a blank.
+    void drawWoods()
+    {
+        if (zoom < WOODS_ZOOM)
+            return;
+        const double cell = std::ldexp(TILE, zoom - 10);
+        const QRect cells = QRectF(origin / cell, BOUNDS.size() / cell).toAlignedRect().adjusted(-1, -1, 1, 1);
+        for (int row = cells.top(); row <= cells.bottom(); ++row) {
+            for (int column = cells.left(); column <= cells.right(); ++column) {
+                Dice dice(row * 4096LL + column);
+                if (!dice.percent(45))
+                    continue;
+                const QPointF centre = QPointF{column + dice.real(0, 1), row + dice.real(0, 1)} * cell - origin;
+                const double radius = dice.real(0.15, 0.5) * cell;
+                QList<QPointF> outline;
+                double reach = 0.8;
+                for (double angle = 0; angle < 360; angle += dice.real(8, 22)) {
+                    reach = std::clamp(reach + dice.real(-0.22, 0.22), 0.35, 1.2);
+                    outline.append(centre + QLineF::fromPolar(reach * radius, angle).p2());
+                }
+                canvas.shape(outline, WOOD);
+            }
+        }
+    }
+
     /// A patchwork of invented blocks and parks, with streets between them when seen from close by.
     void drawTown(const Town& town)
     {
@@ -133,7 +161,8 @@ private:
         }
     }
 
-    /// Larger towns are named first, and a name that would cover an earlier one is left out.
+    /// Larger towns are named first, and a name that would cover an earlier one is left out. A name stands below its
+    /// town, where a marker does not hide it.
     void drawNames()
     {
         // Qt's font database is set up on first use, which several threads must not do at once.
@@ -147,14 +176,14 @@ private:
             const QString name = QString::fromUtf8(town.name);
             const double width = QFontMetricsF(font).horizontalAdvance(name);
             const QPointF at = project(town.spot);
-            const QRectF room(at.x() - width / 2 - 5, at.y() - 22, width + 10, 28);
+            const QRectF room(at.x() - width / 2 - 5, at.y() - 6, width + 10, 28);
             if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(room); }))
                 continue;
             taken.append(room);
             if (!room.intersects(BOUNDS))
                 continue;
             QPainterPath letters;
-            letters.addText(at - QPointF(width / 2, 7), font, name);
+            letters.addText(at + QPointF(-width / 2, 5 + font.pixelSize()), font, name);
             canvas.painter.strokePath(letters, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             canvas.painter.fillPath(letters, QColor(INK));
             canvas.disc(at, 3.6, Qt::white);
