@@ -24,4 +24,10 @@ foreach(weight Light Regular Medium Bold)
     domivo_stage(${ROBOTO_DIR}/Roboto-${weight}.ttf fonts/Roboto-${weight}.ttf)
 endforeach()
 
+find_path(LEAFLET_DIR leaflet.markercluster.min.js PATHS /usr/share/javascript/leaflet REQUIRED)
+foreach(file leaflet.min.js leaflet.css leaflet.markercluster.min.js MarkerCluster.css)
+    file(REAL_PATH ${LEAFLET_DIR}/${file} source)
+    domivo_stage(${source} map/leaflet/${file})
+endforeach()
+
 add_custom_target(domivo_assets DEPENDS ${STAGED_FILES})

@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "TextConstants.h"
+#include "controllers/MapController.h"
 #include "events/GameEvent.h"
 #include "platform/device/Analytics.h"
 #include "platform/device/RatePrompt.h"
@@ -160,7 +161,7 @@ void Domivo::onUncaughtError(const QString& message)
 void Domivo::onActivate()
 {
     qCDebug(debugLog, "[Domivo] ACTIVATE");
-    injector_.get<FrameLoop>().start();
+    setAwake(true);
     lastStartTime_ = devices_.clock->now();
     if (ratePrompt_)
         ratePrompt_->applicationLaunched();
@@ -169,7 +170,7 @@ void Domivo::onActivate()
 void Domivo::onDeactivate()
 {
     qCDebug(debugLog, "[Domivo] DEACTIVATE");
-    injector_.get<FrameLoop>().stop();
+    setAwake(false);
     const Duration elapsed = devices_.clock->now() - lastStartTime_;
     auto& analytics = injector_.get<Analytics>();
     analytics.logEvent("TimeSpent(Seconds)", roundedHalfUp(elapsed, 1s));
@@ -179,7 +180,7 @@ void Domivo::onDeactivate()
 void Domivo::onInactive()
 {
     qCDebug(debugLog, "[Domivo] INACTIVE (timer)");
-    injector_.get<FrameLoop>().stop();
+    setAwake(false);
     isStopped_ = true;
 }
 
@@ -189,7 +190,17 @@ void Domivo::onTouch()
     if (!std::exchange(isStopped_, false))
         return;
     qCDebug(debugLog, "[Domivo] ACTIVE (timer)");
-    injector_.get<FrameLoop>().start();
+    setAwake(true);
+}
+
+void Domivo::setAwake(bool awake)
+{
+    auto& frames = injector_.get<FrameLoop>();
+    awake ? frames.start() : frames.stop();
+    if (injector_.isComplete()) {
+        const auto& map = injector_.get<MapController>();
+        awake ? map.show() : map.hide();
+    }
 }
 
 void Domivo::restartCountdown()

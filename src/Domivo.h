@@ -33,6 +33,7 @@ private:
     void onDeactivate();
     void onInactive();
     void onTouch();
+    void setAwake(bool awake);
     void restartCountdown();
 
     Settings settings_;

@@ -1,12 +1,12 @@
 #include "Domivo.h"
+#include "platform/controls/WebView.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
-    // The web engine is loaded only when the first map opens, but needs this before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     Settings settings = Settings::fromEnvironment();
     QGuiApplication::setApplicationName("Domivo");

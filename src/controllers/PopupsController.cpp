@@ -1,5 +1,6 @@
 #include "controllers/PopupsController.h"
 
+#include "controllers/MapController.h"
 #include "flows/Popups.h"
 #include "platform/display/LayerManager.h"
 #include "views/DrumView.h"
@@ -18,6 +19,12 @@ void PopupsController::onShowPopup(const PopupMessageVO& request)
     hidePopups();
     ErrorPopupView* popup = currentMessage_ = popupLayer_->addView<ErrorPopupView>();
     popup->showMessage(request);
+
+    const auto avoidMap = [this, popup] {
+        popup->keepMessageAbove(map_->isMapCreated() ? map_->currentPosition().top() : popup->height());
+    };
+    avoidMap();
+    map_->placed.listen(popup->listeners, avoidMap);
 
     const auto close = [this] { dispatcher_->dispatch(PopUpEvent::HIDE_POPUPS); };
     if (request.popupType == C_PopupMessageType::INFO)

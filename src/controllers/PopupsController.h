@@ -9,6 +9,7 @@ class ErrorPopupView;
 class EventDispatcher;
 class FrameLoop;
 class LayerManager;
+class MapController;
 
 /// Shows the one message popup there can be, and opens the drum picker.
 class PopupsController : public SharedObject {
@@ -25,6 +26,7 @@ private:
     Inject<EventDispatcher> dispatcher_;
     Inject<FrameLoop> frames_;
     Inject<LayerManager> popupLayer_{Constants::POP_UP_CONTAINER};
+    Inject<MapController> map_;
     Inject<DrumActions> drum_;
     ErrorPopupView* currentMessage_ = nullptr;
 };

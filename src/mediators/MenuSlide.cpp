@@ -1,5 +1,6 @@
 #include "mediators/MenuSlide.h"
 
+#include "controllers/MapController.h"
 #include "events/SlideMenuEvent.h"
 #include "models/SlideMenuModel.h"
 #include "platform/display/LayerManager.h"
@@ -54,6 +55,11 @@ void MenuSlide::slide(bool open)
     sliding_.clear();
     if (position() != target)
         frames_->tween(sliding_, {position(), target, SLIDE_DURATION}, [this](qreal x) { moveLayers(x); });
+
+    // The map is no part of the layers, and lies above the catcher that closes the menu.
+    map_->setTouchable(!open);
+    if (const qreal from = map_->currentPosition().x(); map_->isMapCreated() && from != target)
+        frames_->tween(sliding_, {from, target, SLIDE_DURATION}, [this](qreal x) { map_->moveMap(x); });
 }
 
 void MenuSlide::moveLayers(qreal x)

@@ -5,6 +5,7 @@
 
 class HeaderView;
 class LayerManager;
+class MapController;
 struct SlideMenuModel;
 
 /// Uncovers the side menu by sliding the three upper layers aside, on a tap or a drag of the header's menu button.
@@ -22,6 +23,7 @@ private:
 
     Inject<EventDispatcher> dispatcher_;
     Inject<FrameLoop> frames_;
+    Inject<MapController> map_;
     Inject<SlideMenuModel> menu_;
     Inject<LayerManager> menuLayer_{Constants::SLIDING_MENU_CONTAINER};
     Inject<LayerManager> viewLayer_{Constants::VIEW_MANAGER};

@@ -39,19 +39,13 @@ template <class ViewClass>
 QStringList SearchListMediator<ViewClass>::describeSearch() const
 {
     // The Back key can bring the user here with a first page that no search has found.
-    if (Listing::isAccountPage(results_->resultsObject))
-        return {};
-
-    QStringList places{results_->searchedCity, results_->searchedRegion};
-    places.removeIf([](const QString& place) { return place.isEmpty() || place == SELECT(); });
-    return {places.value(0), results_->searchedString.value_or(QString())};
+    return Listing::isAccountPage(results_->resultsObject) ? QStringList() : results_->describeSearch();
 }
 
 template <class ViewClass>
 void SearchListMediator<ViewClass>::openFilters()
 {
-    const DealType* deal = filters_->dealType;
-    filters_->initScreen = {viewName_, deal ? QString::number(deal->number) : QString()};
+    filters_->refineFrom(viewName_);
     this->navigator->open(Screen::FiltersView, FILTERS());
 }
 

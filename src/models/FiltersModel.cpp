@@ -70,6 +70,11 @@ Record FiltersModel::province(const QString& id) const
     return found == mainRegions.end() ? Record() : *found;
 }
 
+void FiltersModel::refineFrom(const QString& mainView)
+{
+    initScreen = {mainView, dealType ? QString::number(dealType->number) : QString()};
+}
+
 int FiltersModel::getSelectedItemIndex(const QStringList& listCollection, const QString& labelString)
 {
     return static_cast<int>(listCollection.indexOf(labelString));

@@ -67,6 +67,8 @@ public:
     /// Rebuilds the localised tables in the current language; the choices keep their texts.
     void refreshCollections();
     void resetValues();
+    /// Makes the filters screen refine the search that the named result screen shows.
+    void refineFrom(const QString& mainView);
 
     /// The record of the province with that id; null if there is none.
     Record province(const QString& id) const;

@@ -24,4 +24,7 @@ struct ResultsModel {
     Record currentResultObject;
     /// The answer of the last map points request.
     Record mapResults;
+
+    /// The place and the keyword of the search, as the count line names them; either may be empty.
+    QStringList describeSearch() const;
 };

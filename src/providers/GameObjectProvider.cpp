@@ -27,6 +27,7 @@
 #include "controllers/GameController.h"
 #include "controllers/PopupsController.h"
 
+#include "controllers/MapController.h"
 #include "mediators/AboutMediator.h"
 #include "mediators/AddPropertyMediator.h"
 #include "mediators/DetailsMediator.h"
@@ -40,6 +41,9 @@
 #include "mediators/HomeMediator.h"
 #include "mediators/LoadingMediator.h"
 #include "mediators/LogInMediator.h"
+#include "mediators/MapDetailsMediator.h"
+#include "mediators/MapResultsMediator.h"
+#include "mediators/MapSearchMediator.h"
 #include "mediators/OwnPropertiesMediator.h"
 #include "mediators/ProfileMediator.h"
 #include "mediators/RegisterMediator.h"
@@ -66,7 +70,7 @@ void GameObjectProvider::registerAll(Injector& injector)
     create<GameModel, SearchModel, FiltersModel, ResultsModel, DetailsModel, SettingsModel, UserModel, RequstModel,
            SlideMenuModel>(injector);
     create<Portal, Popups, Navigator, PhotoLoader, OwnListings, SignOut>(injector);
-    create<GameController, PopupsController, ConnectionController, AccelerometerController>(injector);
+    create<GameController, MapController, PopupsController, ConnectionController, AccelerometerController>(injector);
 
     // The shell
     create<GameMediator, LoadingMediator, HeaderMediator, SlidingMenuMediator, DrumMediator, ErrorPopupMediator,
@@ -75,7 +79,7 @@ void GameObjectProvider::registerAll(Injector& injector)
     injector.provide<DrumActions>(injector.get<DrumMediator>());
 
     // Search and map
-    create<SearchMediator, FiltersMediator>(injector);
+    create<SearchMediator, FiltersMediator, MapSearchMediator, MapResultsMediator, MapDetailsMediator>(injector);
     injector.provide<FiltersScreen>(injector.get<FiltersMediator>());
 
     // Results and details

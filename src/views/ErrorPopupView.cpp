@@ -23,28 +23,37 @@ const QHash<QString, const char*> QUESTIONS{
 
 void ErrorPopupView::showMessage(const PopupMessageVO& request)
 {
-    const Metrics m;
     const QString& type = request.popupType;
-    const qreal spinner = BusyIndicator::defaultDiameter();
     propertyInfo = request;
     setModal(true);
     Styles::addBackground(*this, withAlpha(Constants::WHITE, type == Type::LOGIN ? 1 : 0.9F));
 
-    // The text stands in the middle, in a box that ends where its neighbours begin.
-    QRectF text = centredIn(m.screen, {m.inner, m.height / 3});
-    if (type == Type::LOADING || type == Type::CONNECTION || type == Type::ERROR)
-        text.translate(0, spinner);
-    if (type == Type::LOGIN)
-        text = centredIn(m.screen, {m.inner, 2 * m.field.height()});
-    if (QUESTIONS.contains(type))
-        text = centredIn(m.screen, {m.inner, 3 * m.halfButton.height()});
-    auto* label =
-        place<Label>(text, request.popupMessage.trimmed(), Styles::text().centred().fitted(TextFit::WrapAndShrink));
-    named(label, "popupText");
-
+    const TextStyle style = Styles::text().centred().fitted(TextFit::WrapAndShrink);
+    text_ = named(add<Label>(request.popupMessage.trimmed(), style), "popupText");
     if (type == Type::LOADING)
-        add<BusyIndicator>(m.screen.center() - QPointF(0, spinner / 2));
+        spinner_ = add<BusyIndicator>(QPointF());
+    keepMessageAbove(height());
     addButtons();
+}
+
+void ErrorPopupView::keepMessageAbove(qreal bottom)
+{
+    const Metrics m;
+    const QString& type = propertyInfo.popupType;
+    const qreal spinner = BusyIndicator::defaultDiameter();
+    const QRectF band(0, 0, m.width, bottom);
+
+    // The text stands in the middle, in a box that ends where its neighbours begin.
+    QRectF text = centredIn(band, {m.inner, std::min(m.height / 3, bottom)});
+    if (type == Type::LOADING || type == Type::CONNECTION || type == Type::ERROR)
+        text.setTop(text.top() + std::min(2 * spinner, text.height() / 2));
+    if (type == Type::LOGIN)
+        text = centredIn(band, {m.inner, 2 * m.field.height()});
+    if (QUESTIONS.contains(type))
+        text = centredIn(band, {m.inner, 3 * m.halfButton.height()});
+    text_->setFrame(text);
+    if (spinner_)
+        spinner_->setPosition((band.center() - QPointF(0, spinner / 2)).toPoint());
 }
 
 void ErrorPopupView::addButtons()

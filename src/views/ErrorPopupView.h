@@ -9,6 +9,8 @@ class AccountField;
 class ErrorPopupView : public View {
 public:
     void showMessage(const PopupMessageVO& request);
+    /// Moves the text and the spinner into the band that ends at `bottom`, for when something covers the rest.
+    void keepMessageAbove(qreal bottom);
 
     /// The request shown, for the action that its YES runs.
     PopupMessageVO propertyInfo;
@@ -25,4 +27,7 @@ private:
     void addButtons();
     void addLogInForm();
     void addButton(const char* name, QPointF position, const QString& label, QColor color, Signal<>& signal);
+
+    Sprite* text_ = nullptr;
+    Sprite* spinner_ = nullptr;
 };

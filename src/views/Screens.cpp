@@ -8,6 +8,8 @@
 #include "views/HomeView.h"
 #include "views/ListScreens.h"
 #include "views/LogInView.h"
+#include "views/MapResultsView.h"
+#include "views/MapSearchView.h"
 #include "views/ProfileView.h"
 #include "views/RegisterView.h"
 #include "views/SavedSearchesView.h"
@@ -52,8 +54,10 @@ std::unique_ptr<View> createView(Screen screen)
         return std::make_unique<AddPropertyView>();
     case Screen::EditPropertyView:
         return std::make_unique<EditPropertyView>();
-    default:
-        break;
+    case Screen::MapSearchView:
+        return std::make_unique<MapSearchView>();
+    case Screen::MapResultsView:
+        return std::make_unique<MapResultsView>();
     }
     throw WiringError("The screen has no view");
 }

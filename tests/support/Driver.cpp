@@ -113,7 +113,8 @@ void Driver::step(Duration duration)
 
 bool Driver::isWorking() const
 {
-    return hasStage() && (get<HttpClient>().isBusy() || get<PicturePool>().isBusy());
+    return hasStage() && (get<HttpClient>().isBusy() || get<PicturePool>().isBusy() ||
+                          std::ranges::any_of(all<WebView>(&stage().nativeLayer()), &WebView::isLoading));
 }
 
 bool Driver::hasStage() const

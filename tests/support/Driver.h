@@ -37,7 +37,7 @@ public:
 
     /// Lets time pass until the condition holds.
     void waitUntil(const Condition& condition, Where where = Where::current());
-    /// Waits until no request, picture or tween is under way. Timers and delayed calls may still be pending.
+    /// Waits until no request, picture, web page or tween is under way. Timers and delayed calls may still be pending.
     void settle(Where where = Where::current());
     /// Lets exactly that much time pass, whatever is under way.
     void advance(Duration duration);
@@ -113,12 +113,13 @@ public:
     /// Switches the language on the settings screen and goes back.
     void switchToEnglish();
 
+    [[noreturn]] static void giveUp(const QString& what, Where where);
+
 protected:
     void step(Duration duration);
     bool isWorking() const;
     bool hasStage() const;
     Sprite* byName(const QString& name) const;
-    [[noreturn]] static void giveUp(const QString& what, Where where);
 
 private:
     void tapWhenReachable(const std::function<Sprite*()>& locate, const QString& what, Where where);

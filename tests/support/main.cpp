@@ -1,3 +1,5 @@
+#include "platform/controls/WebView.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -18,7 +20,11 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
     }
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Whatever the web engine tries on its own, it can find no host but loopback.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            R"(--no-proxy-server "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")");
+
+    WebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

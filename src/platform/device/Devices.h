@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/WebView.h"
 #include "platform/device/Accelerometer.h"
 #include "platform/device/Geolocation.h"
 #include "platform/device/LinkOpener.h"
@@ -14,6 +15,7 @@ struct Devices {
     std::unique_ptr<LinkOpener> linkOpener = std::make_unique<LinkOpener>();
     std::unique_ptr<PhotoSource> camera = std::make_unique<Camera>();
     std::unique_ptr<PhotoSource> cameraRoll = std::make_unique<CameraRoll>();
+    std::function<std::unique_ptr<WebView>(const QString& agent)> createWebView = WebView::create;
     std::function<bool(const QString& profile)> grantsGpuProfile = GpuProfile::isGranted;
     QString manufacturer = QSysInfo::productType() == "ios" ? "Apple iOS" : QSysInfo::prettyProductName();
 };

@@ -1,0 +1,170 @@
+#include "map/MapTest.h"
+
+#include "events/PopUpEvent.h"
+#include "flows/Navigator.h"
+#include "models/ResultsModel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/WebView.h"
+#include "views/ListScreens.h"
+#include "views/MapResultsView.h"
+#include "views/SearchView.h"
+
+using namespace TextConstants;
+using Kind = portal::Fault::Kind;
+using Query = std::multimap<std::string, std::string>;
+
+TEST_F(MapTest, MapSearchShowsCardsAndMakesRoomForThePicker)
+{
+    keepThreeListings();
+    launch();
+    openFromMenu(FOR_SALE());
+    pick("regionSelector", "Одесская область");
+    tap("currentLocationBtn");
+    const QRectF underRows(0, 318, 480, 482);
+    EXPECT_EQ(page.ready().frame(), underRows);
+    EXPECT_EQ(requests("GET", "on-map").at(0).query,
+              (Query{{"page_size", "1000"}, {"deal_type", "sale"}, {"radius", "50"}, {"format", "json"}}));
+
+    std::set<qint64> ids;
+    for (const QPointF pin : page.markers())
+        ids.insert(tapMarker(pin));
+    EXPECT_EQ(ids, (std::set<qint64>{1, 2, 3}));
+    tap(waitFor<MapPropertyItem>());
+    EXPECT_EQ(title(), FOR_SALE());
+    tapAt({240, 700});
+    waitUntil([this] { return !shows<MapPropertyItem>(); });
+
+    tap("regionSelector");
+    EXPECT_EQ(page.ready().frame(), QRectF(0, 80, 480, 468));
+    back();
+    EXPECT_EQ(page.ready().frame(), underRows);
+
+    // The region of the screen before is not searched, and a search that finds nothing leaves the markers.
+    fill("searchBarInput", "нигде\n");
+    waitForPopup(PopUpEvent::NO_RESULTS_FOUND());
+    EXPECT_EQ(requests("GET", "on-map").back().query,
+              (Query{{"page_size", "1000000"}, {"search", "нигде"}, {"deal_type", "sale"}, {"format", "json"}}));
+    EXPECT_EQ(page.markers().size(), 3);
+    waitForNoPopup();
+
+    back();
+    EXPECT_TRUE(shows<SearchView>());
+    EXPECT_FALSE(map().isMapCreated());
+}
+
+TEST_F(MapTest, MapSearchWorksWithoutItsEntryAnswer)
+{
+    server.inject({.kind = Kind::Answer, .targetContains = "on-map", .status = 200, .body = "null"});
+    launch();
+    openMapSearch();
+    waitForPopup(SEARCHING_FAILED());
+    EXPECT_FALSE(map().isMapCreated());
+
+    pick("regionSelector", "Киевская область");
+    pick("citySelector", "Киев");
+    waitFor<MapResultsView>();
+    EXPECT_EQ(page.ready().frame(), QRectF(0, 160, 480, 560));
+    EXPECT_EQ(title(), FOR_SALE_RESULTS());
+    EXPECT_EQ(find<Label>("countLine").text(), "Киев | " + get<ResultsModel>().mapResults["count"].text());
+}
+
+TEST_F(MapTest, PopupsStandAboveTheMapWhereverItIs)
+{
+    const auto expectAboveMap = [this] {
+        waitUntil([this] { return !get<FrameLoop>().isTweening(); });
+        for (const char* name : {"popupText", "busyIndicator"}) {
+            const QRectF box = find(name).mapRectToScene(find(name).childrenRect() | find(name).bounds());
+            EXPECT_GE(box.top(), 0) << name;
+            EXPECT_LE(box.bottom(), find("map").y()) << name;
+        }
+    };
+    launch();
+    openMapSearch();
+    page.ready();
+
+    // This popup comes while the map is still on its way back from the picker.
+    server.inject({.kind = Kind::Hold, .targetContains = "locality"});
+    pick("regionSelector", "Киевская область");
+    expectAboveMap();
+    EXPECT_GT(find("popupText").y(), 100);
+    map().tweenTo({0, 160, 480, 560});
+    expectAboveMap();
+}
+
+TEST_F(MapTest, TheMapSlidesWithTheMenuAndATapOnItClosesTheMenu)
+{
+    launch();
+    openMapSearch();
+    page.ready();
+    tap("mainMenuBtn");
+    EXPECT_EQ(page.ready().x(), 360);
+    tapAt({420, 600});
+    EXPECT_EQ(page.ready().x(), 0);
+    EXPECT_FALSE(has("menu"));
+
+    openFromMenu(ABOUT());
+    EXPECT_FALSE(shows<WebView>());
+}
+
+TEST_F(MapTest, MapResultsLeadToTheListsAndTheFiltersAndBack)
+{
+    keepThreeListings();
+    launch();
+    openMapSearch();
+    const QPointer view = &page.ready();
+    tap("searchButton");
+    waitFor<MapResultsView>();
+    EXPECT_EQ(&page.ready(), view.data());
+
+    server.inject({.kind = Kind::Answer, .targetContains = "/properties/", .times = 2});
+    tapAt(page.markers().at(0));
+    waitForPopup(SEARCHING_FAILED());
+    EXPECT_FALSE(shows<MapPropertyItem>());
+    waitForNoPopup();
+    tap("listViewButton");
+    waitForPopup(SEARCHING_FAILED());
+
+    tap("listViewButton");
+    waitFor<ListResultsView>();
+    EXPECT_EQ(get<ResultsModel>().resultsObject["count"].integer(), 3);
+    EXPECT_FALSE(map().isMapCreated());
+    tap("mapButton");
+    waitFor<MapResultsView>();
+    tap("normalViewButton");
+    waitFor<ResultsView>();
+    back();
+
+    tap("filtersButton");
+    EXPECT_FALSE(has("filtersTabBar") || map().isMapCreated());
+    back();
+    EXPECT_EQ(title(), FOR_SALE_RESULTS());
+    EXPECT_EQ(page.markers().size(), 3);
+}
+
+TEST_F(MapTest, TheCountLineTellsWhenThereMayBeMore)
+{
+    launch();
+    for (const auto& [points, line] : {std::pair(0, "0"), {9999, "9999"}, {10'000, "10000+"}}) {
+        if (points > 0)
+            get<ResultsModel>().mapResults = Record::object({{"results", Record::list(Record::Items(points))}});
+        get<Navigator>().open(Screen::MapResultsView);
+        EXPECT_EQ(find<Label>("countLine").text(), line);
+    }
+    EXPECT_TRUE(page.markers().empty());
+}
+
+TEST_F(MapTest, ALateCardDoesNotReplaceThatOfTheMarkerTappedSince)
+{
+    keepThreeListings();
+    launch();
+    openMapSearch();
+    const auto pins = page.markers();
+    server.inject({.kind = Kind::Hold, .targetContains = "/properties/"});
+    tapAt(pins.at(0));
+    waitUntil([this] { return server.heldRequests() == 1; });
+    const qint64 id = tapMarker(pins.at(1));
+    server.release();
+    settle();
+    EXPECT_EQ(all<MapPropertyItem>().size(), 1);
+    EXPECT_EQ(waitFor<MapPropertyItem>().propertyVO.data["id"].integer(), id);
+}
