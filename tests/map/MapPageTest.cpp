@@ -7,6 +7,7 @@
 #include "views/SearchView.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
@@ -120,10 +121,20 @@ TEST_F(MapPageTest, MarkersOnOneSpotCanEachBeReachedByFingerAndMouse)
     EXPECT_THAT((std::array{first.at(0), second.at(0)}), testing::UnorderedElementsAre(1, 2));
 }
 
-TEST_F(MapPageTest, ThePageHasNoWayOutAndNamesTheApplicationToTheTileServer)
+TEST_F(MapPageTest, NamesTheApplicationToTheTileServerAndKeepsItsTiles)
 {
     show({listing(1, 50, 30)});
     EXPECT_TRUE(page.evaluate("navigator.userAgent").text().endsWith(" Domivo/" + settings.version));
+    map().destroyMap();
+    show({listing(1, 50, 30)});
+    EXPECT_EQ(requests("GET", "/tiles/8/149/86.png").size(), 1);
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/web/http");
+    EXPECT_TRUE(cache.exists() && !cache.isEmpty());
+}
+
+TEST_F(MapPageTest, ThePageHasNoWayOutButItsMessages)
+{
+    show({listing(1, 50, 30)});
     EXPECT_FALSE(page.evaluate("'qt' in window || 'QWebChannel' in window").isTruthy());
 
     page.evaluate("(Object.assign(document.createElement('a'), {href: '" + settings.siteAddress +
@@ -181,7 +192,6 @@ TEST_F(MapPageTest, OpeningAndClosingLeavesNoProcessAndNoMemoryBehind)
     };
     [[maybe_unused]] const int warm = residentMegabytesAfter(10);
     [[maybe_unused]] const int growth = residentMegabytesAfter(20) - warm;
-    std::cout << "GROWTH " << warm << " " << growth << "\n";
     // The sanitizer holds freed memory back on purpose.
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(growth, 30);

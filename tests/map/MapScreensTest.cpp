@@ -2,9 +2,12 @@
 
 #include "events/PopUpEvent.h"
 #include "flows/Navigator.h"
+#include "models/DetailsModel.h"
 #include "models/ResultsModel.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/WebView.h"
+#include "platform/display/Image.h"
+#include "views/DetailsView.h"
 #include "views/ListScreens.h"
 #include "views/MapResultsView.h"
 #include "views/SearchView.h"
@@ -167,4 +170,57 @@ TEST_F(MapTest, ALateCardDoesNotReplaceThatOfTheMarkerTappedSince)
     settle();
     EXPECT_EQ(all<MapPropertyItem>().size(), 1);
     EXPECT_EQ(waitFor<MapPropertyItem>().propertyVO.data["id"].integer(), id);
+}
+
+TEST_F(MapTest, FromAMarkerToTheDetailsAndTheirMapAndBack)
+{
+    keepThreeListings();
+    server.execute("UPDATE listings SET owner_id = 3 WHERE id <= 3;"
+                   "INSERT INTO saved_listings (user_id, listing_id) VALUES (1, 1), (1, 2), (1, 3)");
+    launchSignedIn();
+    openMapSearch();
+    tap("searchButton");
+    waitFor<MapResultsView>();
+    const qint64 id = tapMarker(page.markers().at(0));
+    EXPECT_EQ(page.ready().frame(), QRectF(0, 361, 480, 359));
+
+    tap(waitFor<MapPropertyItem>());
+    EXPECT_EQ(title(), DETAILS());
+    EXPECT_EQ(get<DetailsModel>().currentProperty["id"].integer(), id);
+    EXPECT_TRUE(has("deleteBtn") && !has("savePropertyBtn"));
+    EXPECT_FALSE(map().isMapCreated());
+
+    // The screen underneath does not hear this map.
+    tap("mapBtn");
+    EXPECT_EQ(title(), DETAILS_MAP());
+    ASSERT_EQ(page.markers().size(), 1);
+    tapAt(page.markers().front());
+    page.evaluate("clusterer.group.getLayers().map(marker => !marker.fire('click'))");
+    EXPECT_EQ(page.ready().frame(), QRectF(0, 80, 480, 720));
+    EXPECT_FALSE(shows<MapPropertyItem>());
+
+    back();
+    EXPECT_TRUE(shows<DetailsView>());
+    EXPECT_FALSE(map().isMapCreated());
+    back();
+    EXPECT_EQ(title(), FOR_SALE_RESULTS());
+    EXPECT_EQ(page.ready().frame(), QRectF(0, 160, 480, 560));
+    EXPECT_NE(tapMarker(page.markers().at(1)), id);
+    back();
+    EXPECT_TRUE(shows<SearchView>());
+}
+
+TEST_F(MapTest, ACardWithoutAUsablePhotoShowsThePlaceholder)
+{
+    keepThreeListings();
+    server.execute("DELETE FROM photos WHERE listing_id = 1");
+    server.inject({.kind = Kind::Answer, .targetContains = "/photos/", .times = -1, .status = 404});
+    launch();
+    openMapSearch();
+    for (const QPointF pin : page.markers()) {
+        tapMarker(pin);
+        settle();
+        EXPECT_EQ(all<Image>(&waitFor<MapPropertyItem>()).at(0)->pictureName(), Constants::NO_IMAGE);
+        EXPECT_FALSE(has("busyIndicator"));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Constants.h"
 #include "TextConstants.h"
 #include "controllers/MapController.h"
 #include "customComponents/MapPropertyItem.h"
@@ -18,12 +19,13 @@ protected:
         this->tap("currentLocationBtn");
     }
 
-    /// Leaves three listings for sale, 1 to 3, far enough apart not to cluster and near enough to be in view.
+    /// Leaves three listings for sale, 1 to 3, far enough apart not to cluster. The oldest, on which the map centres,
+    /// lies between the others.
     void keepThreeListings()
     {
         this->server.execute("UPDATE listings SET deal_type = CASE WHEN id <= 3 THEN 'sale' ELSE 'rent' END;"
-                             "UPDATE listings SET lat = 50.45, lon = 29.92 + 0.6 * (id % 3), region_id = 3, "
-                             "updated = '2024-01-0' || (4 - CASE id WHEN 1 THEN 3 ELSE id - 1 END) WHERE id <= 3");
+                             "UPDATE listings SET lat = 50.45, lon = 29.92 + 0.6 * (id % 3), "
+                             "updated = CASE id WHEN 1 THEN '2024-01-01' ELSE '2024-02-01' END WHERE id <= 3");
     }
 
     /// Taps a marker and gives the id of the listing whose card comes.

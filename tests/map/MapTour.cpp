@@ -27,7 +27,11 @@ TEST_P(Tour, Map)
     tap("regionSelector");
     shoot("map-picker");
     tapRow("singleColumnList", "Киевская область");
+    server.inject({.kind = portal::Fault::Kind::Hold, .targetContains = "locality"});
     tap("drumOkButton");
+    waitUntil([this] { return server.heldRequests() == 1 && !get<FrameLoop>().isTweening(); });
+    snapshot("map-loading");
+    server.release();
     tap("searchButton");
     shoot("map-results");
 
@@ -36,4 +40,7 @@ TEST_P(Tour, Map)
     tapAt(page.markers().front());
     waitFor<MapPropertyItem>();
     shoot("map-card");
+    tap(waitFor<MapPropertyItem>());
+    tap("mapBtn");
+    shoot("map-details");
 }

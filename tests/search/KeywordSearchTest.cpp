@@ -158,3 +158,32 @@ TEST_P(Tour, SearchAndFilters)
     tapRow("drumMinList", "500");
     screenshot("filters-price");
 }
+
+TEST_F(SearchTest, TheListIsTitledAndCountedByTheSearchThatFoundIt)
+{
+    const auto countLine = [this] { return find<Label>("countLine").text().section(" | ", 0, -2); };
+    launch();
+    openFromMenu(FILTERS());
+    tapText(FOR_RENT());
+    pick("regionSelector", PROVINCE);
+    pick("citySelector", "Киев");
+    tap("applyButton");
+    EXPECT_EQ(countLine(), "Киев");
+    EXPECT_EQ(title(), FOR_RENT_FILTERS());
+
+    // A search that fails leaves the list before it as it was.
+    tap("searchBtn");
+    EXPECT_EQ(title(), FOR_RENT());
+    server.inject({.kind = Kind::Answer});
+    fill("searchBarInput", "дом\n");
+    waitForPopup(SEARCHING_FAILED());
+    waitForNoPopup();
+    back();
+    EXPECT_EQ(countLine(), "Киев");
+
+    tap("searchBtn");
+    fill("searchBarInput", "дом\n");
+    EXPECT_EQ(countLine(), "дом");
+    EXPECT_EQ(title(), FOR_RENT_RESULTS());
+    EXPECT_EQ(popupType(), "");
+}
