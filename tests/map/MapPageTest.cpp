@@ -56,13 +56,19 @@ QByteArray statusField(const QString& process, const QByteArray& name)
     return text.mid(text.indexOf('\n' + name + ':')).simplified().split(' ').value(1);
 }
 
-/// The processes that draw a page: those forked by the engine's standing processes, which are children of this one.
+bool isBelowThisProcess(const QString& process)
+{
+    const QString parent = statusField(process, "PPid");
+    return parent.toInt() == QCoreApplication::applicationPid() || (parent.toInt() > 1 && isBelowThisProcess(parent));
+}
+
+/// The processes that draw a page. They keep the command line of the engine's standing processes, from which they
+/// are forked, but unlike those they run threads.
 QList<int> renderers()
 {
-    const auto parentOf = [](const QString& process) { return QString(statusField(process, "PPid")); };
     QList<int> found;
     for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        if (parentOf(parentOf(process)).toInt() == QCoreApplication::applicationPid())
+        if (statusField(process, "Threads").toInt() > 1 && isBelowThisProcess(process))
             found.append(process.toInt());
     }
     return found;

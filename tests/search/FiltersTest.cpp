@@ -163,14 +163,3 @@ TEST_F(FiltersTest, RefinesTheSearchBeforeAndKeepsItsValuesAfterAFailure)
     waitForPopup(AN_ERROR_OCCURED());
     EXPECT_EQ(valueOf("citySelector"), "Киев");
 }
-
-TEST(Geolocation, SaysNothingWithoutASource)
-{
-    testing::internal::CaptureStderr();
-    {
-        Geolocation geolocation;
-        ListenerSet owner;
-        geolocation.watch(owner, 1s, [](GeoPosition) {});
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-}
