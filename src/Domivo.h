@@ -14,9 +14,6 @@ public:
     Domivo(Settings settings, Devices devices);
     ~Domivo();
 
-    /// The GPU profile that was granted.
-    const QString& profile() const { return profile_; }
-
     /// There will be no window; the text says why.
     Signal<const QString&> startFailed;
 
@@ -41,6 +38,7 @@ private:
     Injector injector_;
     std::unique_ptr<RatePrompt> ratePrompt_;
     Game* game_ = nullptr;
+    /// The GPU profile that was granted.
     QString profile_;
     bool isStopped_ = false;
     Duration lastStartTime_{};

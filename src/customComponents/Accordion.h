@@ -15,7 +15,7 @@ public:
     /// For the panels there are and those to come.
     void setTweenDuration(Duration duration);
 
-    /// Whether opening a panel closes the open one.
+    /// Keeps at most one panel open.
     bool isToggle = false;
     /// A panel was opened.
     Signal<> changed;

@@ -7,5 +7,6 @@ class HomeLabel : public Quad {
 public:
     HomeLabel(qreal itemWidth, qreal itemHeight, const QString& label);
 
+    /// The price badges have it too.
     static qreal textSize();
 };

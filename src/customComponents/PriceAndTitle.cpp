@@ -1,6 +1,7 @@
 #include "customComponents/PriceAndTitle.h"
 
 #include "TextConstants.h"
+#include "customComponents/HomeLabel.h"
 #include "customComponents/Styles.h"
 #include "models/vo/Listing.h"
 #include "utils/CurrencyUtil.h"
@@ -23,7 +24,7 @@ PriceAndTitle::PriceAndTitle(qreal itemWidth, qreal itemHeight, const Record& da
     : Quad(withAlpha(Constants::PINK, 0.9F))
 {
     const Metrics m;
-    const qreal size = 2 * std::min(0.6 * m.font, m.width / 30);
+    const qreal size = HomeLabel::textSize();
     const TextStyle price = Styles::text(Constants::WHITE).sized(size).inFont(Constants::PFDinTextPro_Medium).centred();
     const TextStyle currency = price.sized(0.7 * size).inFont(Constants::PFDinTextPro_Regular);
 

@@ -2,8 +2,8 @@
 
 #include "platform/controls/Button.h"
 
-/// The footer of the screens that show a search's results: the way to the filters, and to the two other ways of
-/// showing the same results. It places itself.
+/// The band under a search's results. It offers the filters, and whichever of cards, rows and map are not on
+/// show. It places itself.
 class ResultsFooter : public Sprite {
 public:
     enum class Shown { Cards, Rows, Map };

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-/// The drum picker's answers, sent once it has written the choice into the model. The data is the drum type, or for
-/// the listing forms the id of the button that asked.
+/// The drum picker's answers, sent once it has written the choice into the model. Each carries what was
+/// picked: `DrumData::drumType`, except that a listing form gets its own `DrumData::initializer` back.
 namespace FilterValuesChange {
 
 inline constexpr EventType<QString> VALUE_CHANGE{"valueChnage"};

@@ -33,7 +33,6 @@ inline constexpr EventType<> SHOW_DETAILS_MAP{"showDetailsMap"};
 inline constexpr EventType<> DESTROY_DETAILS_MAP{"destroyDetailsMap"};
 inline constexpr EventType<> SHOW_GALLERY_POPUP{"Show gallery popup"};
 inline constexpr EventType<> HIDE_GALLERY_POPUP{"Hide gallery popup"};
-inline constexpr EventType<> PROPERTY_SAVED{"propertySaved"};
 
 inline constexpr TextKey NO_RESULTS_FOUND{"NO_RESULTS_FOUND"};
 inline constexpr TextKey NO_SAVED_PROPERTIES{"NO_SAVED_PROPERTIES"};

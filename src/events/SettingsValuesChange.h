@@ -6,7 +6,7 @@
 
 namespace SettingsValuesChange {
 
-/// The drum picker's answer to the settings screen; the data is the drum type.
+/// A setting has been picked; carries its `DrumData::drumType`.
 inline constexpr EventType<QString> VALUE_CHANGE{"valueChange"};
 
 } // namespace SettingsValuesChange

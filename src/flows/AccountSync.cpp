@@ -38,7 +38,7 @@ void AccountSync::signIn(const QString& email, const QString& password, Variant 
     popups_->loading(chain_, TextConstants::LOGGING_IN());
 
     const auto proceed = [this, email](const Record&, const HttpResponse& response) {
-        storeAccount(email, response.body);
+        onLoginComplete(email, response.body);
         getUserInfo();
     };
     const auto refuse = [this] {
@@ -51,7 +51,7 @@ void AccountSync::signIn(const QString& email, const QString& password, Variant 
         .send(chain_, proceed, refuse);
 }
 
-void AccountSync::storeAccount(const QString& email, const QByteArray& tokenAnswer)
+void AccountSync::onLoginComplete(const QString& email, const QByteArray& tokenAnswer)
 {
     // The Back key can bring a signed-in user to the form, where someone else may sign in.
     if (user_->isLoggedIn() && user_->userInformation()["username"].text() != email)
@@ -80,11 +80,11 @@ void AccountSync::getUserType()
     getOwnRecord(Constants::USER_URL, [this](const Record& user) {
         user_->setUsertype(static_cast<int>(user["usertype"].integer()));
         getSavedSearches();
-        getSavedItemLists();
+        getSavedUserPropvertiesFromString();
     });
 }
 
-void AccountSync::getSavedItemLists()
+void AccountSync::getSavedUserPropvertiesFromString()
 {
     const auto store = [this](const Record& page) {
         const Record user = page["results"].at(0);
@@ -106,7 +106,7 @@ void AccountSync::getSavedSearches()
         .onDone =
             [this](const Record::Items& searches) {
                 user_->setSavedSearches(Record::list(searches));
-                ownListings_->refreshIds(chain_, [this] { getSavedProperties(); });
+                getOwnedProperties();
             },
         .onFailure =
             [this](const Record::Items& searches) {
@@ -116,6 +116,11 @@ void AccountSync::getSavedSearches()
             },
     }
         .start(chain_);
+}
+
+void AccountSync::getOwnedProperties()
+{
+    ownListings_->refreshIds(chain_, [this] { getSavedProperties(); });
 }
 
 void AccountSync::getSavedProperties()

@@ -30,11 +30,12 @@ public:
 private:
     using RecordHandler = std::function<void(const Record&)>;
 
-    void storeAccount(const QString& email, const QByteArray& tokenAnswer);
+    void onLoginComplete(const QString& email, const QByteArray& tokenAnswer);
     void getUserInfo();
     void getUserType();
-    void getSavedItemLists();
+    void getSavedUserPropvertiesFromString();
     void getSavedSearches();
+    void getOwnedProperties();
     void getSavedProperties();
     void finish();
 

@@ -23,8 +23,8 @@ public:
     }
 };
 
-/// A request to the portal being put together. It fails when it gets no answer, an error status, or an answer that
-/// is not JSON of the expected shape. Exactly one of the two handlers runs, unless the owner ends first or the user
+/// A request to the portal being put together. Silence, an error status and a body that cannot be read as the
+/// expected shape are all failures. Exactly one of the two handlers runs, unless the owner ends first or the user
 /// whose token it carries has signed out.
 class PortalRequest {
 public:

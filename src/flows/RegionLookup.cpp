@@ -1,27 +1,20 @@
 #include "flows/RegionLookup.h"
 
 #include "Constants.h"
-
-namespace {
-
-/// A parent is named by its address, which ends in its id and a slash.
-QString parentIdOf(const Record& region)
-{
-    return region["parent"].text().section('/', -2, -2);
-}
-
-} // namespace
+#include "models/vo/Region.h"
 
 void RegionLookup::start(ListenerSet& owner, qint64 regionId, const Done& done, const Action& onFailure)
 {
     const auto found = [this, &owner, done, onFailure](const Record& region) {
         const QString kind = region["kind"].text();
         if (kind == "district" && region["parent"].isTruthy()) {
-            request(region["parent"].text())
-                .send(
-                    owner, [region, done](const Record& locality) { done(region, parentIdOf(locality)); }, onFailure);
+            const auto placed = [region, done](const Record& locality) { done(region, Region::parentId(locality)); };
+            request(region["parent"].text()).send(owner, placed, [region, done, onFailure] {
+                done(region, {});
+                onFailure();
+            });
         } else {
-            done(region, kind == "locality" ? parentIdOf(region) : QString());
+            done(region, kind == "locality" ? Region::parentId(region) : QString());
         }
     };
     request(Constants::DATABASE_REGIONS_URL + QString::number(regionId) + '/').send(owner, found, onFailure);

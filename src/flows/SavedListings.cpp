@@ -51,10 +51,10 @@ bool SavedListings::isCurrent(const Record& page) const
 
 void SavedListings::walk(ListenerSet& owner, const Record& entries, OnListings done, OnEntry onEntry)
 {
-    fetchNext(owner, std::make_shared<Walk>(Walk{entries, std::move(done), std::move(onEntry)}));
+    getPropertyInfo(owner, std::make_shared<Walk>(Walk{entries, std::move(done), std::move(onEntry)}));
 }
 
-void SavedListings::fetchNext(ListenerSet& owner, const std::shared_ptr<Walk>& walk)
+void SavedListings::getPropertyInfo(ListenerSet& owner, const std::shared_ptr<Walk>& walk)
 {
     const int index = static_cast<int>(walk->listings.size());
     if (index == walk->entries.size()) {
@@ -65,7 +65,7 @@ void SavedListings::fetchNext(ListenerSet& owner, const std::shared_ptr<Walk>& w
     const Record entry = walk->entries.at(index);
     const auto take = [this, &owner, walk](const Record& listing) {
         walk->listings.push_back(listing);
-        fetchNext(owner, walk);
+        getPropertyInfo(owner, walk);
     };
     portal_->get(entry["property_detail"].text())
         .withFormat()

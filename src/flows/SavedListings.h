@@ -6,7 +6,7 @@ class Navigator;
 class Popups;
 struct ResultsModel;
 
-/// Fetches the listings that the signed-in user has saved. The portal's pages of them only point at the listings.
+/// Turns the portal's pages of saved entries, which hold nothing but links, into listings.
 class SavedListings {
 public:
     using OnListings = std::function<void(const Record::Items& listings)>;
@@ -26,7 +26,7 @@ public:
 private:
     struct Walk;
 
-    void fetchNext(ListenerSet& owner, const std::shared_ptr<Walk>& walk);
+    void getPropertyInfo(ListenerSet& owner, const std::shared_ptr<Walk>& walk);
 
     Inject<Portal> portal_;
     Inject<Popups> popups_;

@@ -5,9 +5,9 @@
 #include "models/FiltersModel.h"
 #include "models/GameModel.h"
 #include "models/ResultsModel.h"
+#include "models/SavedSearchQuery.h"
 #include "models/SearchModel.h"
 #include "models/UserModel.h"
-#include "models/vo/SavedSearchQuery.h"
 #include "utils/Formats.h"
 
 using namespace TextConstants;
@@ -59,7 +59,7 @@ void SavedSearches::saveCurrent()
     });
 }
 
-void SavedSearches::run(ListenerSet& owner, const SavedSearchQuery& query, const Record& region)
+void SavedSearches::getSearchResults(ListenerSet& owner, const SavedSearchQuery& query, const Record& region)
 {
     PropertySearch::Query search{Constants::DATABASE_PROPERIES_URL, query.searchVariables()};
     search.region = region["name"].text();
@@ -75,7 +75,7 @@ void SavedSearches::run(ListenerSet& owner, const SavedSearchQuery& query, const
     });
 }
 
-void SavedSearches::remove(const QString& url)
+void SavedSearches::deleteSavedSearch(const QString& url)
 {
     ListenerSet& deletion = deletions_.try_emplace(url, &lifetime).first->second;
     if (deletion.isActive())

@@ -13,9 +13,9 @@ public:
     /// Saves what the filters stand at, or asks for what is missing: a sign-in or a region.
     void saveCurrent();
     /// Opens the result list on a search in that region.
-    void run(ListenerSet& owner, const SavedSearchQuery& query, const Record& region);
+    void getSearchResults(ListenerSet& owner, const SavedSearchQuery& query, const Record& region);
     /// Does nothing while that search is being deleted already.
-    void remove(const QString& url);
+    void deleteSavedSearch(const QString& url);
 
 private:
     void removed(const QString& url);

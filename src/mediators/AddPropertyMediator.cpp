@@ -32,9 +32,10 @@ void AddPropertyMediator::completeButtonEventHandler(const AddPropertyView& view
 
     Record body = form_.body();
     body.set("deal_type", ValueTable::dealTypes().valueOf(view.deal_type->value()));
-    const ListingSender::Handlers handlers{.onStored = [this](const Record& listing) { remember(listing); },
-                                           .onDone = [this](const Record& listing) { published(listing); },
-                                           .onFailure = [this] { popups->failure(); }};
+    const ListingSender::Handlers handlers{
+        .onStored = [this](const Record& listing) { addPropertyCompleteHandler(listing); },
+        .onDone = [this](const Record& listing) { published(listing); },
+        .onFailure = [this] { popups->failure(); }};
     popups->loading(sending_, TextConstants::UPLOADING());
     if (created_.isNull()) {
         body.set("addr_city", filters_->selectedCityName);
@@ -59,7 +60,7 @@ QString AddPropertyMediator::complaint(const AddPropertyView& view) const
     return {};
 }
 
-void AddPropertyMediator::remember(const Record& listing)
+void AddPropertyMediator::addPropertyCompleteHandler(const Record& listing)
 {
     created_ = listing;
     if (const qint64 id = listing["id"].integer(); !user_->isOwned(id)) {

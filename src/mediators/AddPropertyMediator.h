@@ -15,7 +15,7 @@ private:
     void completeButtonEventHandler(const AddPropertyView& view);
     /// What is wrong with the form; empty if nothing is.
     QString complaint(const AddPropertyView& view) const;
-    void remember(const Record& listing);
+    void addPropertyCompleteHandler(const Record& listing);
     void published(const Record& listing);
 
     Inject<FiltersModel> filters_;

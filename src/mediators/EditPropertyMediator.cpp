@@ -56,7 +56,7 @@ void EditPropertyMediator::showRegion(EditPropertyView& view, const Record& regi
     filters_->selectedRegionID = provinceId;
     filters_->selectedRegionName = province["name"].text();
     view.region->setValue(filters_->selectedRegionName);
-    form_.place.loadCities();
+    form_.place.getCityList();
 }
 
 void EditPropertyMediator::applyChanges(const EditPropertyView& view)

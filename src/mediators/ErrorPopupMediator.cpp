@@ -20,7 +20,7 @@ void ErrorPopupMediator::confirm(const ErrorPopupView& view)
     if (request.popupType == Type::CONFIRMATION_DELETE_PHOTO)
         dispatcher->dispatch(PopUpEvent::CONFIRM_DELETING_PHOTO);
     else if (request.popupType == Type::CONFIRMATION_DELETE_SAVED_SEARCH)
-        savedSearches_->remove(request.propertyUrl);
+        savedSearches_->deleteSavedSearch(request.propertyUrl);
     else if (request.popupType == Type::CONFIRMATION_DELETE_SAVED_PROPERTY)
         header_->deleteProperty();
     else if (request.popupType == Type::CONFIRMATION)

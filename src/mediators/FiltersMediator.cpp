@@ -42,7 +42,7 @@ void FiltersMediator::viewAdded(FiltersView& view)
         view.filtersTabBar->changed.listen(listeners, [&view](int) { view.container->scrollTo(0, SCROLL_TO_TOP); });
     // A saved search that was run again has chosen its province without loading the cities.
     if (!filters_->selectedRegionID.isEmpty() && filters_->mainCities.empty())
-        places_.loadCities();
+        places_.getCityList();
     takePosition();
 }
 
@@ -151,17 +151,10 @@ UrlVariables FiltersMediator::filterVariables() const
         add("lat", QString::number(position_->latitude, 'f', DEGREE_DECIMALS));
         add("lon", QString::number(position_->longitude, 'f', DEGREE_DECIMALS));
     }
-    if (const DealType* deal = filters.dealType) {
-        const QString fewest = unlessOpen(filters.minNumberOfRooms, NO_MIN);
-        const QString most = unlessOpen(filters.maxNumberOfRooms, NO_MAX);
-        add("deal_type", deal->apiValue);
-        if (deal->isDailyRent()) {
-            add("guests_limit", most.isEmpty() ? fewest : most);
-        } else {
-            add("min_rooms", fewest);
-            add("max_rooms", most);
-        }
-    }
+    if (filters.dealType)
+        add("deal_type", filters.dealType->apiValue);
+    for (const auto& [name, limit] : filters.roomLimits())
+        add(name, limit);
     add("currency", ValueTable::currencies().valueOf(filters.selectedCurrency));
     add("min_price", unlessOpen(filters.minPrice, NO_MIN_PRICE));
     add("max_price", unlessOpen(filters.maxPrice, NO_MAX_PRICE));

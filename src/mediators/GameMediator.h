@@ -3,7 +3,7 @@
 #include "platform/display/Mediator.h"
 #include "views/Game.h"
 
-/// Dims the screen while the drum picker is open.
+/// Passes the picker's requests for dimming on to the root.
 class GameMediator : public Mediator<Game> {
 private:
     void viewAdded(Game& view) override;

@@ -17,11 +17,7 @@ void HeaderMediator::viewAdded(HeaderView& view)
     slide_.attach(listeners, view);
     listenToScreens(view);
 
-    listeners.onTap(view.profileBtn, [this] {
-        const auto [screen, title] = menu_->profileTarget();
-        open(screen, title);
-        menu_->selectItem(SlidingMenuView::Profile);
-    });
+    listeners.onTap(view.profileBtn, [this] { profileButtonTouchHandler(); });
     listeners.onTap(view.settingBtn, [this] { openSettings(); });
     listeners.onTap(view.cancelBtn, [this] { openHome(); });
     listeners.onTap(view.currentLocationBtn, [this] { switchMapSearch(); });
@@ -73,7 +69,7 @@ void HeaderMediator::resultsButtonTouchHandler()
     const QString below = gameModel->previousView;
     const bool keepsOwnTitle = below == SAVED_SEARCHES() || below == SAVED_PROPERTIES() || below == OWN_PROPERTIES() ||
                                DealType::byText(&DealType::filtersTitle, below);
-    const DealType* deal = DealType::byText(&DealType::title, search_->searchType);
+    const DealType* deal = search_->dealType();
 
     dispatcher->dispatch(SlideMenuEvent::UNSELECT_MENU_ITEM);
     if (keepsOwnTitle)
@@ -88,6 +84,13 @@ void HeaderMediator::resultsButtonTouchHandler()
 void HeaderMediator::deleteProperty()
 {
     saver_->unsave(details_->shownProperty(), ListingSaver::Feedback::Brief);
+}
+
+void HeaderMediator::profileButtonTouchHandler()
+{
+    const auto [screen, title] = menu_->profileTarget();
+    open(screen, title);
+    menu_->selectItem(SlidingMenuView::Profile);
 }
 
 void HeaderMediator::openSettings()

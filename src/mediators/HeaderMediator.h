@@ -27,6 +27,7 @@ private:
     void viewAdded(HeaderView& view) override;
     void listenToScreens(HeaderView& view);
 
+    void profileButtonTouchHandler();
     void openSettings();
     void openHome();
     void openSearch();

@@ -7,8 +7,8 @@ class ResultsList;
 class SavedListings;
 struct ResultsModel;
 
-/// Pages through a list by its links, in both directions, keeping at most two pages in it. The results model keeps
-/// every listing from the first page up to the last page in the list.
+/// Pages through a list by its links, in both directions, keeping at most two pages in it. The results model also
+/// keeps the listings that have scrolled off at the top.
 class ListWindow {
 public:
     /// Shows the results model's first page; everything that follows ends with `owner`.

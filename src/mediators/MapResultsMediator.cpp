@@ -43,7 +43,7 @@ void MapResultsMediator::restoreTitle()
     const QString title = header_->headerTitleSearch();
     if (DealType::byText(&DealType::resultsTitle, title) || DealType::byText(&DealType::filtersTitle, title))
         return;
-    const DealType* deal = DealType::byText(&DealType::title, search_->searchType);
+    const DealType* deal = search_->dealType();
     navigator->setTitle((deal ? *deal : DealType::ALL.front()).resultsTitle());
 }
 

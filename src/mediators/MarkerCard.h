@@ -4,7 +4,6 @@
 #include "platform/wiring/Signal.h"
 
 class EventDispatcher;
-class MapPropertyItem;
 class Popups;
 class Sprite;
 class Stage;

@@ -6,7 +6,7 @@
 
 class OwnListings;
 
-/// Drives the list of the user's own listings, where a tap opens the edit form.
+/// Shows what the user has published, ready to be edited.
 class OwnPropertiesMediator : public ScreenMediator<OwnPropertiesView> {
 private:
     void viewAdded(OwnPropertiesView& view) override;

@@ -27,7 +27,7 @@ void PlacePicker::regionAnswered()
     region_->setValue(filters_->selectedRegionName);
     city_->setValue(TextConstants::SELECT());
     filters_->selectedCityID.clear();
-    loadCities();
+    getCityList();
 }
 
 bool PlacePicker::cityAnswered()
@@ -37,7 +37,7 @@ bool PlacePicker::cityAnswered()
     return chosen;
 }
 
-void PlacePicker::loadCities()
+void PlacePicker::getCityList()
 {
     walk_.clear();
     cityWalk_.start(walk_, failureText_, [this] { city_->setEnabled(true); });

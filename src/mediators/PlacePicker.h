@@ -23,7 +23,7 @@ public:
     /// True if a city is chosen.
     bool cityAnswered();
     /// Loads the cities of the chosen province in place of any load under way.
-    void loadCities();
+    void getCityList();
     void stopLoading() { walk_.clear(); }
 
     /// One of the two pickers is about to open.

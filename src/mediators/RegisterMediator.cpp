@@ -1,13 +1,12 @@
 #include "mediators/RegisterMediator.h"
 
 #include "Constants.h"
+#include "customComponents/PhoneRows.h"
 #include "flows/AccountSync.h"
 
 using namespace TextConstants;
 
 namespace {
-
-constexpr int PHONE_LENGTH = 10;
 
 /// A refusal names each bad field with a message or a list of them.
 QString firstMessage(const Record& refusal)
@@ -35,8 +34,8 @@ void RegisterMediator::submit(const RegisterView& view)
     if (registering_.isActive())
         return;
     if (!view.validFields())
-        popups->info(FILL_ALL_FIELDS());
-    else if (view.phoneField->text().size() != PHONE_LENGTH)
+        popups->info(PopUpEvent::FILL_ALL_FIELDS());
+    else if (!PhoneRows::isComplete(view.phoneField->text()))
         popups->info(PHONE_12());
     else if (!view.validPassword())
         popups->info(PopUpEvent::PASSWORD_MATCH());

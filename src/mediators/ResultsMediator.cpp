@@ -14,7 +14,7 @@ using namespace TextConstants;
 template <class ViewClass>
 void SearchListMediator<ViewClass>::viewAdded(ViewClass& view)
 {
-    const DealType* deal = DealType::byText(&DealType::title, search_->searchType);
+    const DealType* deal = search_->dealType();
     this->analytics->logPage(pageName_);
     this->gameModel->previousView = RESULTS();
     this->gameModel->previousHasMap = false;

@@ -12,7 +12,7 @@ struct RequstModel;
 template <class ViewClass>
 class SearchListMediator : public ScreenMediator<ViewClass> {
 protected:
-    /// `viewName` tells the filters screen who opened it.
+    /// `viewName` goes into `FiltersModel::initScreen` when the search is refined.
     SearchListMediator(const char* pageName, const char* viewName) : pageName_(pageName), viewName_(viewName) {}
 
 private:

@@ -2,8 +2,8 @@
 
 #include "Constants.h"
 #include "flows/SavedSearches.h"
+#include "models/SavedSearchQuery.h"
 #include "models/UserModel.h"
-#include "models/vo/SavedSearchQuery.h"
 
 using namespace TextConstants;
 
@@ -49,7 +49,8 @@ void SavedSearchesMediator::addPanel(const Record& search, const Record& region)
     if (!query)
         return;
     const auto buttons = currentView()->createToggle(*query, search["created"].text(), region["name"].text());
-    listeners.onTap(buttons.searchButton, [this, query, region] { savedSearches_->run(listeners, *query, region); });
+    listeners.onTap(buttons.searchButton,
+                    [this, query, region] { savedSearches_->getSearchResults(listeners, *query, region); });
     listeners.onTap(buttons.deleteButton, [this, url = search["url"].text()] {
         popups->show({ARE_YOU_SURE_TO_DELETE_SEARCH(), C_PopupMessageType::CONFIRMATION_DELETE_SAVED_SEARCH, url},
                      PopUpEvent::CONFIRM_DELETING_SEARCH);

@@ -23,7 +23,7 @@ void SettingsMediator::viewAdded(SettingsView& view)
 void SettingsMediator::changeLanguage()
 {
     // The search's deal type is held as a text, which has to be recognised before the language changes.
-    const DealType* deal = DealType::byText(&DealType::title, search_->searchType);
+    const DealType* deal = search_->dealType();
 
     QStringList& chain = Constants::locales().localeChain;
     chain.swapItemsAt(0, chain.indexOf(settings_->languageLocales[settings_->selectedLanguage]));

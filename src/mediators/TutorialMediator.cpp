@@ -5,7 +5,7 @@
 
 void TutorialMediator::viewAdded(TutorialView& view)
 {
-    // The tutorial has no page name of its own.
+    // The analytics count a visit here as one to the about screen.
     analytics->logPage("AboutPage");
     navigator->setTitle(TextConstants::TUTORIAL());
     dispatcher->dispatch(SlideMenuEvent::UNSELECT_MENU_ITEM);

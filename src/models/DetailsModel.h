@@ -4,7 +4,7 @@
 
 /// The listing that the details overlay shows. While its pager is open both records follow the page shown.
 struct DetailsModel {
-    /// The record chosen in a list; null when the map opened the details.
+    /// Null for a listing that did not come from a list.
     Record resultsObject;
     Record currentProperty;
     bool isComingFromMap = false;

@@ -64,6 +64,18 @@ void FiltersModel::resetValues()
     selectedRegionName = selectedCityName = selectedRadius = TextConstants::SELECT();
 }
 
+std::vector<std::pair<const char*, QString>> FiltersModel::roomLimits() const
+{
+    if (!dealType)
+        return {};
+    const QString fewest = minNumberOfRooms == TextConstants::NO_MIN() ? QString() : minNumberOfRooms;
+    const QString most = maxNumberOfRooms == TextConstants::NO_MAX() ? QString() : maxNumberOfRooms;
+    // For guests there is one limit only, and the upper end goes before the lower.
+    if (dealType->isDailyRent())
+        return {{"guests_limit", most.isEmpty() ? fewest : most}};
+    return {{"min_rooms", fewest}, {"max_rooms", most}};
+}
+
 Record FiltersModel::province(const QString& id) const
 {
     const auto found = std::ranges::find(mainRegions, id, [](const Record& region) { return region["id"].text(); });

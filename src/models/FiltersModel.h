@@ -10,14 +10,14 @@ class FiltersScreen {
 public:
     virtual ~FiltersScreen() = default;
 
-    /// The earliest update date that the time row stands for; empty for any time.
+    /// The chosen time range as the day on which it begins; empty for any time.
     virtual QString getSelectedTimeRange() const = 0;
     /// The search bar's text; empty while the screen is not shown or has no bar.
     virtual QString getStringSearch() const = 0;
 };
 
-/// The rows that the pickers offer and the choice made in each. A choice is the label of its row; the search screens
-/// and the listing forms share them all.
+/// The rows that the pickers offer and the choice made in each. A choice is the label of its row; searching and
+/// publishing use the same fields.
 class FiltersModel {
 public:
     /// Who opened the filters screen.
@@ -69,6 +69,9 @@ public:
     void resetValues();
     /// Makes the filters screen refine the search that the named result screen shows.
     void refineFrom(const QString& mainView);
+
+    /// The rooms row under the portal's names for the deal type; an open end is the empty text.
+    std::vector<std::pair<const char*, QString>> roomLimits() const;
 
     /// The record of the province with that id; null if there is none.
     Record province(const QString& id) const;

@@ -10,7 +10,7 @@
 struct GameModel {
     /// The screens opened so far; the last one is on show.
     std::vector<Screen> viewsStack;
-    /// The title of the main screen shown last, to which closing the details returns.
+    /// What lies under the details, by its title.
     QString previousView;
     bool previousHasMap = false;
 

@@ -6,13 +6,13 @@
 
 /// The listings that the lists, the details and the map show, and what was searched to find them.
 struct ResultsModel {
-    /// The result page that the current list starts from.
+    /// The first page of whichever list was opened last.
     Record resultsObject;
     /// The page loaded last while paging.
     Record nextResultsObject;
-    /// The records of the first page up to the last page in the list window.
+    /// What the list holds, preceded by all that it has dropped at its top.
     Record::Items allResults;
-    /// Entry i is the address of page i.
+    /// The links that lead back, by page number.
     QStringList previousURLs;
 
     /// An empty text is a search for nothing in particular, which a refined search repeats; none is no search text.
@@ -20,7 +20,7 @@ struct ResultsModel {
     QString searchedRegion;
     QString searchedCity;
 
-    /// The own listing that the edit form shows.
+    /// The listing being edited.
     Record currentResultObject;
     /// The answer of the last map points request.
     Record mapResults;

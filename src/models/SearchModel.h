@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/constants/DealType.h"
 #include "platform/storage/DeviceStore.h"
 #include "platform/wiring/Injector.h"
 
@@ -12,6 +13,8 @@ public:
 
     /// The deal type's title in the current language; empty until the first choice.
     QString searchType;
+    /// Null until the first choice.
+    const DealType* dealType() const { return DealType::byText(&DealType::title, searchType); }
 
     /// Newest first.
     QStringList locations() const;

@@ -2,7 +2,7 @@
 
 #include "Constants.h"
 
-/// The interface languages. The choice is not stored: every start is in Russian.
+/// The interface languages. A restart goes back to Russian.
 struct SettingsModel {
     const QStringList languages{"Русский", "English"};
     const QHash<QString, QString> languageLocales{{languages[0], Constants::RUSSIAN_LOCALE},

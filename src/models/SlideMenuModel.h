@@ -3,6 +3,6 @@
 /// The state of the side menu.
 struct SlideMenuModel {
     bool menuIsShown = false;
-    /// Whether any entry has been chosen from the menu since the start.
+    /// Set by the first tap on an entry, and never cleared.
     bool menuItemIsSelected = false;
 };

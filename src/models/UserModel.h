@@ -4,8 +4,8 @@
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
 
-/// The one user who may be signed in, mirrored in the device store "savedUser". The getters hand out the model's own
-/// records; a change made inside one reaches the device with the next setter or `flush`. The password is never here.
+/// The account, kept on the device so that a sign-in outlasts a restart. Its records are shared, not copied: whoever
+/// edits one in place calls `flush` or a setter afterwards. The password is never here.
 class UserModel {
 public:
     UserModel();
@@ -13,9 +13,9 @@ public:
     bool isLoggedIn() const { return isLoggedIn_; }
     Record userInformation() const { return userInformation_; }
     Record savedSearches() const { return savedSearches_; }
-    /// The first page of the saved listings, with the ids of all of them.
+    /// Only the first page, but its `saved_properties_ids` cover every saved listing.
     Record savedProperties() const { return savedProperties_; }
-    /// The ids of the user's own listings.
+    /// What the user has published, by id.
     Record ownedProperties() const { return ownedProperties_; }
     int usertype() const { return usertype_; }
 

@@ -2,7 +2,7 @@
 
 #include "platform/controls/List.h"
 
-/// The looks of list rows that are not cards.
+/// Skins for lists of plain labels.
 namespace CustomListRenderer {
 
 /// The drum picker's rows.

@@ -81,9 +81,8 @@ void ErrorPopupView::addLogInForm()
     const QRectF first({m.margin, m.height / 2 + m.field.height()}, m.field);
     emailField = named(place<AccountField>(first, Kind::Email, TextConstants::EMAIL_PROMPT()), "emailField");
     passwordField = named(place<AccountField>(first.translated(0, step), Kind::Password,
-                                              TextConstants::PASSWORD_PROMPT(), Qt::EnterKeyGo),
+                                              TextConstants::PASSWORD_PROMPT(), Qt::EnterKeyDefault),
                           "passwordField");
-    passwordField->textInput->returnPressed.listen(listeners, [this] { confirmed.fire(); });
 
     const qreal top = passwordField->y() + step;
     addButton("popLogInButton", {m.margin, top}, TextConstants::LOG_IN(), Constants::GREEN, confirmed);

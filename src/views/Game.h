@@ -7,7 +7,7 @@
 /// it reach the shared dispatcher.
 class Game : public View {
 public:
-    /// Loads the asset folders, builds the layers and starts the wiring, which opens the first screen.
+    /// Brings up assets, layers and shared objects; the loading screen is showing on return.
     void start(const Action& registerSharedObjects);
 
     /// Asks the user to restart, after an error that nobody handled.

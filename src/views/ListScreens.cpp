@@ -30,11 +30,11 @@ void ListResultsView::postConstruct()
 void SavedPropertiesView::postConstruct()
 {
     addList(height(), Look::of<ResultItem>({.propertyIsSaved = true}),
-            {.bottom = LoadingEvent::LOAD_MORE_SAVED_RESULTS});
+            {.bottom = LoadingEvent::LOAD_MORE_SAVED_RESULS});
 }
 
 void OwnPropertiesView::postConstruct()
 {
     addList(height(), Look::of<ResultItem>({.isOwnProperty = true, .gotoDetails = true}),
-            {LoadingEvent::LOAD_PREVIOUS_OWN_RESULTS, LoadingEvent::LOAD_MORE_OWN_RESULTS});
+            {LoadingEvent::LOAD_PREVIOUS_OWN_RESULTS, LoadingEvent::LOAD_MORE_OWN_RESULS});
 }

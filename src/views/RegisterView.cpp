@@ -1,13 +1,13 @@
 #include "views/RegisterView.h"
 
 #include "TextConstants.h"
+#include "customComponents/PhoneRows.h"
 #include "customComponents/Styles.h"
 
 using namespace TextConstants;
 using Kind = AccountField::Kind;
 
 namespace {
-constexpr auto PHONE_PREFIX = "+38";
 /// From the top of the tabs to the top of the button, in steps from one input to the next.
 constexpr qreal STEPS_TO_BUTTON = 8;
 } // namespace
@@ -39,6 +39,6 @@ void RegisterView::postConstruct()
     registerButton = addSubmitButton("registerButton", top + STEPS_TO_BUTTON * step, REGISTER());
 
     const QRectF prefix(phoneField->position(), QSizeF(2.5 * m.margin, phoneField->height()));
-    form.place<Label>(prefix, PHONE_PREFIX, Styles::text(Constants::DARK_GREY));
+    form.place<Label>(prefix, '+' + PhoneRows::withCountryCode({}), Styles::text(Constants::DARK_GREY));
     phoneField->setFrame(phoneField->frame().adjusted(prefix.width(), 0, 0, 0));
 }

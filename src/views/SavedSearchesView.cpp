@@ -39,7 +39,7 @@ SavedSearchesView::PanelButtons SavedSearchesView::createToggle(const SavedSearc
     panel->content->setGap(m.margin);
 
     auto* summary = panel->content->place<Label>({m.margin, 0, m.inner, 0}, QString(), Styles::paragraph());
-    named(summary, "summary")->setRuns(searchSummary(query, regionName));
+    named(summary, "summary")->setRuns(getDetailedSearchInfo(query, regionName));
     summary->fitHeight();
 
     auto* row = panel->content->place<Sprite>({0, 0, m.width, m.halfButton.height() + m.margin});

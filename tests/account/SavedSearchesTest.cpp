@@ -6,7 +6,7 @@
 #include "events/PopUpEvent.h"
 #include "models/FiltersModel.h"
 #include "models/RequstModel.h"
-#include "models/vo/SavedSearchQuery.h"
+#include "models/SavedSearchQuery.h"
 #include "views/ListScreens.h"
 #include "views/ProfileView.h"
 #include "views/components/SearchSummary.h"
@@ -113,7 +113,7 @@ TEST_F(SavedSearchesTest, TheSummaryHasALineForEachValueThatApplies)
          }) {
         QString summary;
         for (const TextRun& run :
-             searchSummary(SavedSearchQuery::of(Record::object({{"query", query}})).value(), "Київ"))
+             getDetailedSearchInfo(SavedSearchQuery::of(Record::object({{"query", query}})).value(), "Київ"))
             summary += run.text;
         EXPECT_EQ(summary, "Region: Київ\n" + QString(lines));
     }

@@ -16,7 +16,7 @@ inline bool isMissing(const Record& listing)
     return listing.has("missing_property");
 }
 
-/// True on the first page of the user's own listings, and of the saved ones.
+/// Keys that mark a first page as one of published listings, or of saved ones.
 inline constexpr auto OWN_PAGE = "isOwnProperty";
 inline constexpr auto SAVED_PAGE = "isSavedProperty";
 

@@ -7,7 +7,7 @@ class LayerManager {
 public:
     explicit LayerManager(Sprite& layer) : layer_(layer) {}
 
-    /// Replaces the main view and drops the stacked ones. The view is built and announced when this returns, and
+    /// Empties the layer for a new main view. The view is built and announced when this returns, and
     /// may by then have been replaced in its turn.
     View* setView(std::unique_ptr<View> view);
 

@@ -62,7 +62,6 @@ public:
     /// A newer fade or slide takes over from one still running.
     void fadeTo(qreal opacity, Duration duration, Action done = {});
     void slideTo(qreal x, Duration duration, Action done = {});
-    void stopSliding() { slide_.clear(); }
 
     /// The topmost sprite that takes a touch at that point of the stage.
     Sprite* hitTest(QPointF stagePoint);

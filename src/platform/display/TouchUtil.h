@@ -4,7 +4,7 @@
 
 #include <optional>
 
-/// The tap rule: a touch is a tap when it never strays further than `TOLERANCE` from where it began, on either axis.
+/// Tells taps from drags: a tapping finger stays within `TOLERANCE` of its landing point, on either axis.
 /// There is one start point, so of two fingers only the later one can tap.
 class TouchUtil {
 public:

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-/// Probes one address at an interval, and reports its first result and every change.
+/// Keeps asking one address whether it is there, and speaks up only when that is news.
 class ReachabilityMonitor {
 public:
     void start(const QString& address, Duration interval);

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
-/// Loads text bundles and looks keys up along the locale chain.
+/// The interface texts of all languages. A text that the preferred one lacks comes from the next.
 class LocaleManager {
 public:
     struct BundleRequest {

@@ -103,7 +103,7 @@ private:
     std::vector<std::shared_ptr<void>> owned_;
 };
 
-/// A field that receives the shared object of its class, or the one registered under an id.
+/// A handle to a shared object, found by type and, where there are several, by id.
 template <class T>
 class Inject {
 public:

@@ -6,7 +6,7 @@
 class Analytics;
 class PhotoStrip;
 
-/// The top of a details page: the photo strip, with the number of photos, the rooms and the saved mark on it.
+/// The top of a details page: its photos, overlaid with their count, the rooms and the saved mark.
 /// A tap lifts the strip out into a gallery that covers the page.
 class DetailsPhotos : public Quad {
 public:

@@ -1,13 +1,13 @@
 #include "views/components/SearchSummary.h"
 
 #include "customComponents/Styles.h"
+#include "models/SavedSearchQuery.h"
 #include "models/constants/DealType.h"
 #include "models/constants/ValueTable.h"
-#include "models/vo/SavedSearchQuery.h"
 
 using namespace TextConstants;
 
-TextRuns searchSummary(const SavedSearchQuery& query, const QString& regionName)
+TextRuns getDetailedSearchInfo(const SavedSearchQuery& query, const QString& regionName)
 {
     const auto style = [](QColor color) { return Styles::text(color).inFont(Constants::PFDinTextPro_Regular); };
     TextRuns runs;

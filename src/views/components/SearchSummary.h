@@ -5,4 +5,4 @@
 class SavedSearchQuery;
 
 /// A saved search in words: a line for each of its values, with the label in grey.
-TextRuns searchSummary(const SavedSearchQuery& query, const QString& regionName);
+TextRuns getDetailedSearchInfo(const SavedSearchQuery& query, const QString& regionName);

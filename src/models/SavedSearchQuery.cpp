@@ -1,7 +1,8 @@
-#include "models/vo/SavedSearchQuery.h"
+#include "models/SavedSearchQuery.h"
 
 #include "models/FiltersModel.h"
 #include "models/constants/ValueTable.h"
+#include "models/vo/Region.h"
 
 using namespace TextConstants;
 
@@ -18,7 +19,7 @@ QString withDatesReversed(const QString& ordering)
 void choosePlace(FiltersModel& filters, const Record& region)
 {
     const QString id = region["id"].text();
-    const QString parentId = region["parent"].text().section('?', 0, 0).section('/', -1, -1, QString::SectionSkipEmpty);
+    const QString parentId = Region::parentId(region);
     for (const Record& province : filters.mainRegions) {
         if (province["id"].text() == id || province["id"].text() == parentId) {
             filters.selectedRegionID = province["id"].text();
@@ -45,11 +46,8 @@ SavedSearchQuery::SavedSearchQuery(const FiltersModel& filters)
 
     put("deal_type", deal ? deal->apiValue : "");
     put("property_type", propertyType.isEmpty() ? filters.selectedPropertyType : propertyType);
-    if (deal) {
-        // For guests there is one limit only, and the upper end takes the place of the lower.
-        put(deal->isDailyRent() ? "guests_limit" : "min_rooms", filters.minNumberOfRooms, NO_MIN());
-        put(deal->isDailyRent() ? "guests_limit" : "max_rooms", filters.maxNumberOfRooms, NO_MAX());
-    }
+    for (const auto& [name, limit] : filters.roomLimits())
+        put(name, limit);
     put("price_from", filters.minPrice, NO_MIN_PRICE());
     put("price_to", filters.maxPrice, NO_MAX_PRICE());
     put("currency", ValueTable::currencies().valueOf(filters.selectedCurrency));
