@@ -3,6 +3,7 @@
 #include "events/PopUpEvent.h"
 #include "flows/Navigator.h"
 #include "models/DetailsModel.h"
+#include "models/GameModel.h"
 #include "models/ResultsModel.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/WebView.h"
@@ -109,6 +110,17 @@ TEST_F(MapTest, TheMapSlidesWithTheMenuAndATapOnItClosesTheMenu)
     EXPECT_FALSE(shows<WebView>());
 }
 
+TEST_F(MapTest, ATouchOnTheMapWakesTheStoppedFrameLoop)
+{
+    launch();
+    openMapSearch();
+    page.ready();
+    advance(Constants::INACTIVE_TIMER + 1s);
+    ASSERT_FALSE(get<FrameLoop>().isRunning());
+    tapAt({240, 700});
+    EXPECT_TRUE(get<FrameLoop>().isRunning());
+}
+
 TEST_F(MapTest, MapResultsLeadToTheListsAndTheFiltersAndBack)
 {
     keepThreeListings();
@@ -199,7 +211,9 @@ TEST_F(MapTest, FromAMarkerToTheDetailsAndTheirMapAndBack)
     EXPECT_EQ(page.ready().frame(), QRectF(0, 80, 480, 720));
     EXPECT_FALSE(shows<MapPropertyItem>());
 
+    const auto stack = get<GameModel>().viewsStack;
     back();
+    EXPECT_EQ(get<GameModel>().viewsStack, stack);
     EXPECT_TRUE(shows<DetailsView>());
     EXPECT_FALSE(map().isMapCreated());
     back();

@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include "Constants.h"
 #include "PendingPhotos.h"
 #include "customComponents/ChoiceRow.h"
 #include "customComponents/CustomTextInputField.h"
@@ -9,8 +10,10 @@
 #include "flows/Portal.h"
 #include "models/FiltersModel.h"
 #include "models/ResultsModel.h"
+#include "models/UserModel.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/display/Image.h"
 #include "support/ListingSteps.h"
 #include "support/TestPhotos.h"
 #include "views/AddPropertyView.h"
@@ -178,6 +181,33 @@ TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
     EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
 }
 
+TEST_F(Publish, ApplyingAgainAfterAFailedUploadSendsOnlyThePhotosStillMissing)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), testPhoto(PHOTO)}));
+    edit("price = 1");
+    addPhoto(*this, "takeAPhotoButton", "a");
+    addPhoto(*this, "takeAPhotoButton", "b");
+    server.inject({.targetContains = "properties-images", .skip = 1});
+    apply();
+    waitForPopup(AN_ERROR_OCCURED());
+    apply();
+    waitForPopup(PROPERTY_SAVED());
+    EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
+}
+
+TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
+{
+    launchSignedIn();
+    get<UserModel>().userInformation().set("phones", Record());
+    get<ResultsModel>().currentResultObject =
+        Record::parse(R"({"id":1,"images":[{"id":1,"url":"/absent"},{"id":2,"url":"/photos/1.jpg"}]})");
+    get<Navigator>().open(Screen::EditPropertyView);
+    settle();
+    EXPECT_EQ(all<PhotoPage>().size(), 2U);
+    EXPECT_EQ(std::ranges::count(all<Image>(), Constants::NO_IMAGE, &Image::pictureName), 1);
+    EXPECT_EQ(text("phone0"), "");
+}
+
 TEST_F(Publish, AnUnplacedListingKeepsItsPhotosAndIsCorrectedInTheEditForm)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), testPhoto(PHOTO), testPhoto(PHOTO)}));
@@ -241,22 +271,23 @@ TEST_F(Publish, TheLookUpFillsThePlaceRowsAndOnlyTheListingsOwnRegionIsSent)
     launchSignedIn();
     struct Case {
         std::string regionId;
-        bool lookUpFails;
+        std::string failing;
         QString region;
         bool cityEnabled;
         QString sent;
     };
-    for (const Case& c : {Case{"4", false, "Киевская область", true, "4"},
-                          {"2", false, "Киевская область", false, "2"},
-                          {"NULL", false, SELECT(), false, ""},
-                          {"3", true, "", false, ""}}) {
+    for (const Case& c : {Case{"4", "", "Киевская область", true, "4"},
+                          {"4", "regions/3/", "", false, "4"},
+                          {"2", "", "Киевская область", false, "2"},
+                          {"NULL", "", SELECT(), false, ""},
+                          {"3", "regions/", "", false, ""}}) {
         SCOPED_TRACE(c.regionId);
         get<FiltersModel>().selectedCityID = "77";
-        if (c.lookUpFails)
-            server.inject({.targetContains = "regions/"});
+        if (!c.failing.empty())
+            server.inject({.targetContains = c.failing});
         edit("deal_type = 'rent_daily', guests_limit = 3, region_id = " + c.regionId);
 
-        EXPECT_EQ(popupText(), c.lookUpFails ? AN_ERROR_OCCURED() : "");
+        EXPECT_EQ(popupText(), c.failing.empty() ? "" : AN_ERROR_OCCURED());
         EXPECT_EQ(value("region"), c.region);
         EXPECT_EQ(find("citySelector").isEnabled(), c.cityEnabled);
         apply();

@@ -2,6 +2,7 @@
 
 #include "customComponents/PriceAndTitle.h"
 #include "platform/display/Image.h"
+#include "support/TestPhotos.h"
 #include "utils/ImageUtil.h"
 
 using namespace TextConstants;
@@ -50,6 +51,24 @@ TEST_F(ListTest, ItemsAndDetailsShowWhatABrokenRecordHas)
         auto& details = waitFor<DetailsView>();
         waitUntil([&] { return holds(details, "noImage"); });
         EXPECT_THAT(texts(&details), Contains(PHONE() + "  - "));
+        back();
+    }
+}
+
+TEST_F(ListTest, APhotoOfExtremeProportionsIsKeptNoLargerThanTheScreenNeeds)
+{
+    launch();
+    for (const QSize size : {QSize(8, 60'000), QSize(60'000, 8)}) {
+        server.clearFaults();
+        const std::string file = testPhoto(size).toStdString();
+        server.inject({.kind = Kind::Answer, .targetContains = "huge", .times = -1, .status = 200, .body = file});
+        showPage(Record::parse(R"({"count":1,"results":[{"id":1,"images":[{"url":"/huge"}]}]})"));
+        settle();
+        tap(item(0));
+        settle();
+        EXPECT_EQ(count("photo"), 2);
+        for (const Bitmap* bitmap : all<Bitmap>())
+            EXPECT_LE(bitmap->pixels().sizeInBytes(), 4'000'000);
         back();
     }
 }

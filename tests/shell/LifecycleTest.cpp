@@ -1,9 +1,11 @@
 #include "support/AppTest.h"
 
 #include "controllers/AccelerometerController.h"
+#include "flows/Navigator.h"
 #include "flows/Popups.h"
 #include "models/FiltersModel.h"
 #include "models/GameModel.h"
+#include "models/ResultsModel.h"
 #include "models/UserModel.h"
 #include "platform/device/Analytics.h"
 #include "views/HomeView.h"
@@ -109,7 +111,14 @@ TEST_F(Lifecycle, TheFrameLoopStopsOnlyAfterAMinuteWithoutInput)
 {
     launch();
     const auto& frames = get<FrameLoop>();
-    const std::vector<Action> inputs{[this] { tapAt({240, 40}); }, [this] { key(Qt::Key_A); }, [this] { back(); }};
+    const auto turnWheel = [this] {
+        QWheelEvent wheel({240, 400}, {240, 400}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&stage(), &wheel);
+    };
+    const std::vector<Action> inputs{[this] {
+                                         tapAt({240, 40});
+                                     },
+                                     [this] { key(Qt::Key_A); }, [this] { back(); }, turnWheel};
     for (const Action& input : inputs) {
         input();
         EXPECT_TRUE(frames.isRunning());
@@ -135,6 +144,44 @@ TEST_F(Lifecycle, EachStayInTheForegroundIsReported)
     }
     EXPECT_THAT(logged("TimeSpent(Seconds)").mid(1), ElementsAre("29", "90", "90", "0"));
     EXPECT_THAT(logged("TimeSpent(Minutes)").mid(1), ElementsAre("1", "1", "2", "1"));
+}
+
+TEST_F(Lifecycle, EachScreenReportsOnePageView)
+{
+    launchSignedIn(portal::DEMO_EMAIL, {.createWebView = [](const QString&) { return nullptr; }});
+    get<ResultsModel>().currentResultObject = Record::object({{"id", 1}});
+    QStringList expected = logged("PageChange");
+    EXPECT_THAT(expected, Contains("HomePage"));
+    for (const auto& [screen, page] : {std::pair(Screen::TutorialView, "AboutPage"),
+                                       {Screen::SettingsView, "SettingsPage"},
+                                       {Screen::AboutView, "AboutPage"},
+                                       {Screen::SearchView, "SearchPage"},
+                                       {Screen::FiltersView, "FiltersPage"},
+                                       {Screen::MapSearchView, "MapSearchPage"},
+                                       {Screen::MapResultsView, "MapResultsPage"},
+                                       {Screen::ResultsView, "ResultsPage"},
+                                       {Screen::ListResultsView, "ListResultsPage"},
+                                       {Screen::LogInView, "LoginPage"},
+                                       {Screen::RegisterView, "RegisterPage"},
+                                       {Screen::ForgotPasswordView, "ForgotPasswordPage"},
+                                       {Screen::ProfileView, "ProfilePage"},
+                                       {Screen::SavedSearchesView, "SavedSearchesPage"},
+                                       {Screen::SavedPropertiesView, "SavedPropertiesPage"},
+                                       {Screen::OwnPropertiesView, "OwnPropertiesPage"},
+                                       {Screen::AddPropertyView, "AddPropertyPage"},
+                                       {Screen::EditPropertyView, "EditPropertyPage"}}) {
+        get<Navigator>().open(screen);
+        expected << page;
+    }
+    get<Popups>().hide();
+    get<EventDispatcher>().dispatch(PopUpEvent::SHOW_DETAILS_COMPONENT);
+    tap("photosContainer");
+    find("gallery");
+    tap("mapBtn");
+    expected << "PropertyDetailsPage"
+             << "GalleryPage"
+             << "MapPropertyDetailsPage";
+    EXPECT_EQ(logged("PageChange").join(' '), expected.join(' '));
 }
 
 TEST_F(Lifecycle, AnUncaughtErrorIsLoggedAndAsksForARestart)
