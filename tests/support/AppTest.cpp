@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, Tour,
                                          Look{{768, 1024}, true}),
                          testing::PrintToStringParamName());
 
-AppTest::AppTest() : settings(Settings::fromEnvironment())
+AppTest::AppTest(int listings)
+    : server({.listings = listings, .passwordRounds = 1}), settings(Settings::fromEnvironment())
 {
     const QString address = QString::fromStdString(server.address());
     settings = {.version = settings.version,

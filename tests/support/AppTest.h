@@ -15,7 +15,7 @@ void PrintTo(const QString& text, std::ostream* out);
 /// It fails if an error reaches the uncaught-error hook, and keeps a screenshot when it fails.
 class AppTest : public testing::Test, public Driver {
 protected:
-    AppTest();
+    explicit AppTest(int listings = portal::Options().listings);
     void TearDown() override;
 
     /// Starts the application, or restarts it with the data it has, and waits for the home screen.
@@ -37,7 +37,7 @@ protected:
     void snapshot(const QString& name);
 
     QTemporaryDir folder;
-    portal::Server server{{.passwordRounds = 1}};
+    portal::Server server;
     /// To be changed before the launch.
     Settings settings;
     bool allowsUncaughtErrors = false;
