@@ -1,13 +1,14 @@
 #include "flows/ListingChanges.h"
 
-#include "Constants.h"
 #include "PendingPhotos.h"
 #include "flows/Navigator.h"
 #include "flows/OwnListings.h"
 #include "flows/Popups.h"
+#include "models/GameModel.h"
 #include "models/ResultsModel.h"
 #include "models/UserModel.h"
 #include "platform/display/FrameLoop.h"
+#include "platform/display/LayerManager.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void ListingChanges::applyChangesToProperty(const Record& body)
 {
     if (running_.isActive())
         return;
+    watchScreen();
     const Record listing = results_->currentResultObject;
     const bool hasPhotos = !Constants::cameraArray().empty();
     const auto done = [this, listing, hasPhotos](const Record& answer) {
@@ -37,16 +39,24 @@ void ListingChanges::applyChangesToProperty(const Record& body)
                     .onFailure = [this] { popups_->failure(); }});
 }
 
+void ListingChanges::watchScreen()
+{
+    screen_.clear();
+    views_->layer().childSprites().back()->disposed.listen(screen_, [this] { screen_.clear(); });
+}
+
 void ListingChanges::updated(const Record& listing, bool hadPhotos)
 {
     if (!ListingSender::isUnplaced(listing)) {
         popups_->info(TextConstants::PROPERTY_SAVED());
-        frames_->delayedCall(running_, Popups::INFO_DURATION,
-                             [this] { navigator_->open(Screen::ProfileView, TextConstants::PROFILE()); });
+        if (screen_.isActive()) {
+            frames_->delayedCall(screen_, Popups::INFO_DURATION,
+                                 [this] { navigator_->open(Screen::ProfileView, TextConstants::PROFILE()); });
+        }
         return;
     }
     popups_->info(TextConstants::REGION_ERROR(), PopUpEvent::CONFIRM_CHANGING_PROPERTY);
-    if (hadPhotos)
+    if (hadPhotos && screen_.isActive())
         navigator_->open(Screen::EditPropertyView, TextConstants::EDIT_PROPERTY());
 }
 
@@ -54,6 +64,7 @@ void ListingChanges::deleteCurrentProperty()
 {
     if (running_.isActive())
         return;
+    watchScreen();
     const qint64 id = results_->currentResultObject["id"].integer();
     portal_->remove(Constants::DATABASE_PROPERIES_URL + QString::number(id) + '/')
         .withToken()
@@ -66,5 +77,11 @@ void ListingChanges::deleted(qint64 id)
     Record ids = user_->ownedProperties();
     std::erase_if(ids.editItems(), [id](const Record& owned) { return owned.integer() == id; });
     user_->setOwnedProperties(ids);
-    ownListings_->openList(running_);
+    // The list that Back has led to still shows the listing.
+    if (game_->isCurrent(Screen::OwnPropertiesView))
+        watchScreen();
+    if (screen_.isActive())
+        ownListings_->openList(screen_);
+    else
+        popups_->info(TextConstants::PROPERTY_DELETED());
 }

@@ -1,7 +1,6 @@
 #include "flows/ListingSender.h"
 
 #include "Constants.h"
-#include "PendingPhotos.h"
 #include "platform/net/MultipartForm.h"
 
 namespace {
@@ -31,9 +30,10 @@ void ListingSender::update(ListenerSet& owner, const Record& listing, const Reco
 void ListingSender::send(ListenerSet& owner, const QString& path, const char* method, const Record& body,
                          const Handlers& handlers)
 {
-    const auto stored = [this, &owner, handlers](const Record& listing) {
+    // The photos are those of now: a form that is opened while these go up starts a list of its own.
+    const auto stored = [this, &owner, handlers, photos = Constants::cameraArray()](const Record& listing) {
         handlers.onStored(listing);
-        uploadNext(owner, listing, handlers);
+        uploadNext(owner, listing, photos, handlers);
     };
     portal_->post(path)
         .withFormat()
@@ -43,9 +43,9 @@ void ListingSender::send(ListenerSet& owner, const QString& path, const char* me
         .send(owner, stored, handlers.onFailure);
 }
 
-void ListingSender::uploadNext(ListenerSet& owner, const Record& listing, const Handlers& handlers)
+void ListingSender::uploadNext(ListenerSet& owner, const Record& listing, const Photos& photos,
+                               const Handlers& handlers)
 {
-    const auto& photos = Constants::cameraArray();
     const auto next = std::ranges::find(photos, false, &PendingPhoto::isUploaded);
     if (next == photos.end()) {
         handlers.onDone(listing);
@@ -59,12 +59,12 @@ void ListingSender::uploadNext(ListenerSet& owner, const Record& listing, const 
     form.addFile("image", QByteArray::number(next - photos.begin()) + "_01.jpg", "image/jpeg", photo->image);
     auto [contentType, body] = form.encode();
 
-    const auto uploaded = [this, &owner, listing, handlers, photo](const Record& image) {
+    const auto uploaded = [this, &owner, listing, photos, handlers, photo](const Record& image) {
         photo->isUploaded = true;
         photo->image.clear();
         photo->uploaded.fire();
         addImage(listing, image);
-        uploadNext(owner, listing, handlers);
+        uploadNext(owner, listing, photos, handlers);
     };
     portal_->post(Constants::PROPERTY_IMAGES_URL)
         .withFormat()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PendingPhotos.h"
 #include "flows/Portal.h"
 
 /// Sends a listing to the portal, and after it the pending photos that the portal does not have yet, one by one.
@@ -20,9 +21,11 @@ public:
     static bool isUnplaced(const Record& listing) { return listing["status"].integer() == 11; }
 
 private:
+    using Photos = std::vector<std::shared_ptr<PendingPhoto>>;
+
     void send(ListenerSet& owner, const QString& path, const char* method, const Record& body,
               const Handlers& handlers);
-    void uploadNext(ListenerSet& owner, const Record& listing, const Handlers& handlers);
+    void uploadNext(ListenerSet& owner, const Record& listing, const Photos& photos, const Handlers& handlers);
 
     Inject<Portal> portal_;
 };

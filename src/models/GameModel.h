@@ -14,10 +14,12 @@ struct GameModel {
     QString previousView;
     bool previousHasMap = false;
 
+    bool isCurrent(Screen screen) const { return !viewsStack.empty() && viewsStack.back() == screen; }
+
     /// Takes that screen off the stack if it is the one on show, so that Back will not return to it. False if not.
     bool forgetCurrent(Screen screen)
     {
-        if (viewsStack.empty() || viewsStack.back() != screen)
+        if (!isCurrent(screen))
             return false;
         viewsStack.pop_back();
         return true;
