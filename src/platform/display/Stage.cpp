@@ -45,7 +45,8 @@ Stage::~Stage()
     root_->disposeChildren();
 }
 
-void Stage::clearFocus()
+// The focus may be on an item of the web engine, which is built without the type information that the check needs.
+[[gnu::no_sanitize("vptr")]] void Stage::clearFocus()
 {
     if (QQuickItem* focused = activeFocusItem(); focused && focused != contentItem())
         focused->setFocus(false);
@@ -141,7 +142,7 @@ bool Stage::handleKey(const QKeyEvent& event)
     return true;
 }
 
-bool Stage::isFocusCovered() const
+[[gnu::no_sanitize("vptr")]] bool Stage::isFocusCovered() const
 {
     const QQuickItem* focused = activeFocusItem();
     if (!focused)
