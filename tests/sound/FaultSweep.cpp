@@ -17,7 +17,7 @@ constexpr std::array TABLES{"users", "listings", "photos", "saved_listings", "sa
 /// Requests of which a screen sends many alike fail together.
 std::string kindOf(const portal::Request& request)
 {
-    static const QRegularExpression many(R"(^/(photos|tiles)/|^/mobile_api/properties/(?=\d))");
+    static const QRegularExpression many(R"(^/photos/|^/mobile_api/properties/(?=\d))");
     const auto match = many.match(QString::fromStdString(request.path));
     return request.method == "GET" && match.hasMatch() ? "GET all of " + match.captured().toStdString()
                                                        : request.method + ' ' + request.target;
@@ -34,6 +34,7 @@ bool isFailure(const QString& message)
 
 FaultSweep::FaultSweep()
 {
+    settings.windowSize = {320, 480};
     // Two pages of own listings, the newest with two photos, and two pages of saved ones.
     server.execute("UPDATE listings SET deal_type = 'sale', region_id = 4, "
                    "updated = datetime('2020-01-01', -id || ' minutes');"
@@ -61,7 +62,7 @@ void FaultSweep::sweep(const Journey& journey, Mishap mishap)
             take(journey.steps[index]);
         prepare(journey.steps[target.step]);
         strike(target, mishap);
-        mishap == Mishap::Late ? leaveAndReturn(journey, target) : failAndRecover(journey, target, mishap);
+        mishap == Mishap::Late ? leaveAndReturn(journey, target) : failAndRecover(journey, target);
         if (HasFailure())
             return;
     }
@@ -96,8 +97,6 @@ void FaultSweep::restart()
         server.execute(
             QString("DELETE FROM %1; INSERT INTO %1 SELECT * FROM first_%1").arg(table.c_str()).toStdString());
     store("savedUser", storedUser_);
-    // A new address, or the web engine would take the tiles from its cache.
-    settings.mapTiles = settings.siteAddress + "/tiles/{z}/{x}/{y}.png?run=" + QString::number(++runs_);
     create(settings, {.camera = std::make_unique<FakePhotoSource>(QByteArrayList(8, photo))});
     if (!startIsAStep)
         waitFor<HomeView>();
@@ -135,7 +134,7 @@ void FaultSweep::strike(const Target& target, Mishap mishap)
     server.inject(std::move(fault));
 }
 
-void FaultSweep::failAndRecover(const Journey& journey, const Target& target, Mishap mishap)
+void FaultSweep::failAndRecover(const Journey& journey, const Target& target)
 {
     const Step& step = journey.steps[target.step];
     const QStringList before = typed();
@@ -161,7 +160,7 @@ void FaultSweep::failAndRecover(const Journey& journey, const Target& target, Mi
     waitUntil([&] { return step.isDone() && popupType().isEmpty(); });
     for (size_t index = target.step + 1; index < journey.steps.size(); ++index)
         take(journey.steps[index]);
-    EXPECT_EQ(contents(), cleanContents_.back()) << "after mishap " << static_cast<int>(mishap);
+    EXPECT_EQ(contents(), cleanContents_.back());
 }
 
 void FaultSweep::leaveAndReturn(const Journey& journey, const Target& target)
@@ -176,8 +175,8 @@ void FaultSweep::leaveAndReturn(const Journey& journey, const Target& target)
     if (canLeave) {
         waitUntil([this] { return !shows<LoadingView>(); });
         get<Popups>().hide();
-        get<Navigator>().open(Screen::ForgotPasswordView);
-        fill("emailField", "half an addr");
+        get<Navigator>().open(journey.signedIn ? Screen::AddPropertyView : Screen::ForgotPasswordView);
+        fill(journey.signedIn ? "addr_street" : "emailField", "half a word");
     }
     const QStringList before = typed();
     server.clearFaults();

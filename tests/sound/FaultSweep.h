@@ -51,7 +51,7 @@ private:
     void prepare(const Step& step);
     void take(const Step& step);
     void strike(const Target& target, Mishap mishap);
-    void failAndRecover(const Journey& journey, const Target& target, Mishap mishap);
+    void failAndRecover(const Journey& journey, const Target& target);
     void leaveAndReturn(const Journey& journey, const Target& target);
 
     void expectScreenIsFree();
@@ -64,5 +64,4 @@ private:
     /// Those shown since the last step was prepared.
     QStringList messages_;
     ListenerSet watching_;
-    int runs_ = 0;
 };

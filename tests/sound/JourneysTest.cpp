@@ -1,13 +1,16 @@
-#include "customComponents/ChoiceRow.h"
+#include "customComponents/MapPropertyItem.h"
 #include "customComponents/PhotoPage.h"
 #include "customComponents/ResultItem.h"
 #include "customComponents/TogglePanel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/WebView.h"
 #include "sound/FaultSweep.h"
 #include "support/ListingSteps.h"
+#include "support/MapPage.h"
 #include "views/EditPropertyView.h"
 #include "views/HomeView.h"
 #include "views/ListScreens.h"
-#include "views/LoadingView.h"
+#include "views/MapResultsView.h"
 #include "views/ProfileView.h"
 
 using namespace ListingSteps;
@@ -17,6 +20,7 @@ using Mishap = FaultSweep::Mishap;
 
 namespace {
 
+constexpr std::array MISHAPS{Mishap::Dropped, Mishap::ServerError, Mishap::Html, Mishap::WrongShape, Mishap::Late};
 constexpr auto PROVINCE = "Киевская область";
 constexpr auto NEW_EMAIL = "new@domivo.example";
 
@@ -83,10 +87,7 @@ std::string mishapName(const testing::TestParamInfo<Mishap>& test)
     return std::array{"Dropped", "ServerError", "Html", "WrongShape", "Late"}.at(test.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, Journeys,
-                         testing::Values(Mishap::Dropped, Mishap::ServerError, Mishap::Html, Mishap::WrongShape,
-                                         Mishap::Late),
-                         mishapName);
+INSTANTIATE_TEST_SUITE_P(Faults, Journeys, testing::ValuesIn(MISHAPS), mishapName);
 
 TEST_P(Journeys, Start)
 {
@@ -112,6 +113,45 @@ TEST_P(Journeys, Paging)
     Step first = turn(End::Bottom, 1, 20);
     first.prepare = [this] { listAll(); };
     asVisitor({first, turn(End::Bottom, 11, 30), turn(End::Top, 1, 20)});
+}
+
+/// The web engine asks for tiles in its own time, so they belong to no step: all of them fail throughout.
+class MapJourneys : public Journeys {
+protected:
+    MapJourneys()
+    {
+        portal::Fault noTiles = faultFor(GetParam(), true);
+        noTiles.times = GetParam() == Mishap::Late ? 0 : -1;
+        tiles.inject(noTiles);
+        settings.mapTiles = QString::fromStdString(tiles.address()) + "/tiles/{z}/{x}/{y}.png";
+        server.execute("UPDATE listings SET deal_type = 'rent' WHERE id > 1");
+    }
+
+    portal::Server tiles{{.listings = 0, .passwordRounds = 1}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, MapJourneys, testing::ValuesIn(MISHAPS), mishapName);
+
+TEST_P(MapJourneys, Search)
+{
+    // The screen has no way to ask for its first markers again but to be opened again.
+    const auto openAgain = [this] {
+        openFromMenu(FOR_SALE());
+        tap("currentLocationBtn");
+    };
+    asVisitor({{.prepare = opening(FOR_SALE),
+                .send = tapping("currentLocationBtn"),
+                .isDone = showing<WebView>(),
+                .recover = openAgain},
+               {.send = tapping("searchButton"), .isDone = showing<MapResultsView>()}});
+}
+
+TEST_P(MapJourneys, Results)
+{
+    const auto tapMarker = [this] { tapAt(MapPage(*this).markers().at(0)); };
+    asVisitor({{.prepare = [this] { listAll(); }, .send = tapping("mapButton"), .isDone = showing<MapResultsView>()},
+               {.send = tapMarker, .isDone = showing<MapPropertyItem>()},
+               {.send = tapping("listViewButton"), .isDone = showing<ListResultsView>()}});
 }
 
 TEST_P(Journeys, SignIn)

@@ -1,5 +1,6 @@
 #include "controllers/PopupsController.h"
 #include "events/PopUpEvent.h"
+#include "flows/Popups.h"
 #include "models/GameModel.h"
 #include "platform/controls/Button.h"
 #include "platform/display/LayerManager.h"
@@ -10,7 +11,7 @@
 #include "views/HeaderView.h"
 
 #include <QTcpServer>
-#include <QTest>
+#include <QTcpSocket>
 
 #include <deque>
 
@@ -39,6 +40,8 @@ protected:
     // Whatever is asked of any host but loopback goes to the proxy.
     RandomUse()
     {
+        if (seed % 4 != 0)
+            settings.windowSize = {320, 480};
         elsewhere.listen(QHostAddress::LocalHost);
         for (const char* name : {"http_proxy", "https_proxy"})
             qputenv(name, "http://127.0.0.1:" + QByteArray::number(elsewhere.serverPort()));
@@ -56,6 +59,7 @@ protected:
         const auto jump = [this] { step(user.oneOf(std::array<Duration, 6>{200ms, 1s, 3s, 3s, 31s, 1h})); };
         return {
             {"tap", 480, [this] { history.back() += ' ' + user.tapControl(); }},
+            {"marker", 30, [this] { tapMarker(); }},
             {"tap anywhere", 50, [this] { user.tapAnywhere(); }},
             {"click", 10, [this] { user.click(); }},
             {"drag", 60, [this] { user.drag(); }},
@@ -72,7 +76,7 @@ protected:
              [this] {
                  geolocation().moved.fire({50.45, 30.52});
              }},
-            {"fault", 15, [this] { injectFault(); }},
+            {"fault", 25, [this] { injectFault(); }},
             {"release", 15, [this] { server.release(); }},
             {"outage", 3, [this] { server.inject({.method = "HEAD"}); }},
             {"restart", 1, [this] { restart(); }},
@@ -112,6 +116,13 @@ protected:
         server.inject(std::move(fault));
     }
 
+    /// The map is centred on one, or on a cluster.
+    void tapMarker()
+    {
+        if (has("map"))
+            tapAt(centreOf(find("map")) - QPointF(0, 20));
+    }
+
     void letAnswersIn()
     {
         waitUntil([this] { return !isWorking() || server.heldRequests() > 0; });
@@ -124,6 +135,9 @@ protected:
             return step(Duration(user.below(100)));
         letAnswersIn();
         step(350ms);
+        // As when the connection comes back, which frees the screen while an answer is still to come.
+        if (server.heldRequests() > 0 && popupType() == C_PopupMessageType::LOADING && user.below(3) == 0)
+            get<Popups>().hide();
         if (popupType() == C_PopupMessageType::INFO && user.below(3) > 0)
             step(2s);
     }
@@ -146,7 +160,9 @@ protected:
         const QPointer screen = mainView();
         const bool isFree = popupType().isEmpty();
         const bool hasWayBack = get<GameModel>().viewsStack.size() > 2;
-        back();
+        // Sent directly, so that no answer can come in between the look at the screen and the key.
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_Back, {});
+        QCoreApplication::sendEvent(&stage(), &key);
         if (isFree && !before.isEmpty()) {
             EXPECT_TRUE(overlay() != before && mainView() == screen) << "Back did not close " << before.toStdString();
         } else if (isFree && hasWayBack) {
@@ -159,6 +175,9 @@ protected:
         EXPECT_EQ(has("dimming"), has("drumOkButton"));
         EXPECT_EQ(get<PopupsController>().isDrumShown, has("drumOkButton"));
         EXPECT_EQ(has("resultsBtn"), shows<DetailsView>()) << "The header belongs to another screen";
+        const bool isMapScreen =
+            overlay() == "details map" || (nameOf(*mainView()).startsWith("Map") && !shows<DetailsView>());
+        EXPECT_TRUE(isMapScreen || !has("map")) << "A map lies over another screen";
         EXPECT_FALSE(elsewhere.hasPendingConnections()) << "A request went to another host";
     }
 
@@ -232,7 +251,7 @@ TEST_P(RandomUse, NeverBreaksTheApplication)
 
     restart();
     const std::vector<Event> table = events();
-    const int count = setting("DOMIVO_RANDOM_EVENTS", 500);
+    const int count = setting("DOMIVO_RANDOM_EVENTS", 600);
     for (int done = 1; done <= count; ++done) {
         happen(table);
         if (done % EVENTS_BETWEEN_RESTS == 0)

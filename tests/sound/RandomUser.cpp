@@ -27,7 +27,7 @@ QString fittingText(const QString& field, int number)
 
 QString nameOf(const Sprite& sprite)
 {
-    static const QRegularExpression mangling(R"(^.*\d)");
+    static const QRegularExpression mangling(R"(^.*\d|E$)");
     return sprite.objectName().isEmpty() ? QString(typeid(sprite).name()).remove(mangling) : sprite.objectName();
 }
 
@@ -148,8 +148,9 @@ void RandomUser::fillForm(const Action& wait)
         if (app_.has("drumOkButton")) {
             chooseInPicker(wait);
         } else if (row) {
+            const QString text = fittingText(row->objectName(), number);
             app_.key(Qt::Key_A, Qt::ControlModifier);
-            app_.type(fittingText(row->objectName(), number));
+            app_.type(text);
         }
     }
     if (below(4) > 0) {
