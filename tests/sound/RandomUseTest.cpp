@@ -4,6 +4,7 @@
 #include "models/GameModel.h"
 #include "platform/controls/Button.h"
 #include "platform/display/LayerManager.h"
+#include "platform/imaging/PicturePool.h"
 #include "platform/net/HttpClient.h"
 #include "sound/RandomUser.h"
 #include "sound/StressTest.h"
@@ -123,9 +124,12 @@ protected:
             tapAt(centreOf(find("map")) - QPointF(0, 20));
     }
 
+    /// Nobody waits for a map page, so that events meet it while it loads.
     void letAnswersIn()
     {
-        waitUntil([this] { return !isWorking() || server.heldRequests() > 0; });
+        waitUntil([this] {
+            return !(get<HttpClient>().isBusy() || get<PicturePool>().isBusy()) || server.heldRequests() > 0;
+        });
     }
 
     /// Mostly the user waits for what they asked for, and now and then they do not.

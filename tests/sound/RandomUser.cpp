@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int OTHER_FINGER = 2;
+/// Signing out shuts off half the screens, and opening a map takes as long as a hundred other events.
+const QHash<QString, int> RARE_CONTROLS{
+    {"signOutBtn", 6}, {"signOutButton", 6}, {"currentLocationBtn", 12}, {"mapButton", 12}, {"mapBtn", 12}};
 
 QString fittingText(const QString& field, int number)
 {
@@ -42,7 +45,7 @@ QString RandomUser::tapControl()
     // A race that the much-tapped, and each of many rows, start further back in.
     for (Sprite* sprite : found) {
         const QString name = nameOf(*sprite);
-        const double handicap = (name.startsWith("signOut") ? 4 : 1) * alike[name] * (1 + taps_[place + name]);
+        const double handicap = RARE_CONTROLS.value(name, 1) * alike[name] * (1 + taps_[place + name]);
         controls.emplace_back(-std::log((1 + below(1000)) / 1001.0) * handicap, sprite);
     }
     std::ranges::sort(controls, {}, [](const auto& control) { return control.first; });
