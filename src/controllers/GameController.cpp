@@ -36,6 +36,11 @@ void GameController::wiringComplete()
 
 void GameController::changeViewToClass(Screen screen)
 {
+    // A late answer may change the screen under the details, which belong to the list that goes.
+    if (isDetailsMapShown_)
+        dispatcher_->dispatch(PopUpEvent::DESTROY_DETAILS_MAP);
+    if (isDetailsShown_)
+        dispatcher_->dispatch(PopUpEvent::DESTROY_DETAILS_COMPONENT);
     // A screen that hands over to another as it opens is not recorded, or Back could never get past it.
     if (!viewManager_->setView(createView(screen))->isDisposed())
         game_->viewsStack.push_back(screen);

@@ -173,3 +173,14 @@ TEST_F(DetailsTest, TheHeaderOffersWhatFitsTheListingShown)
         }
     }
 }
+
+TEST_F(DetailsTest, TheyGoWithTheirListWhenALateAnswerChangesTheScreen)
+{
+    launch();
+    search(47, 49, Screen::ListResultsView);
+    tap(item(0));
+    get<Navigator>().open(Screen::AboutView);
+    EXPECT_FALSE(shows<DetailsView>());
+    back();
+    EXPECT_TRUE(has("list"));
+}
