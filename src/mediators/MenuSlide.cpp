@@ -26,6 +26,11 @@ void MenuSlide::attach(ListenerSet& owner, HeaderView& header)
     }
     dispatcher_->listen(SlideMenuEvent::SLIDE_VIEWS, owner, [this] { showMenu(); });
     dispatcher_->listen(SlideMenuEvent::HIDE_MENU, owner, [this] { hideMenu(); });
+    // A popup that comes late would otherwise stand mostly off the screen, its buttons out of reach.
+    Inject<ViewAnnouncements>()->added.listen(owner, [this](const View& view) {
+        if (menu_->menuIsShown && view.parentSprite() == &popupLayer_->layer())
+            hideMenu();
+    });
     moveLayers(0);
 }
 

@@ -148,3 +148,15 @@ TEST_F(Shell, RecentSearchesAreUniqueNewestFirstAndAtMostTwenty)
     EXPECT_EQ(recent.size(), 20);
     EXPECT_THAT(recent.mid(0, 2) << recent.last(), ElementsAre("5", "21", "2"));
 }
+
+TEST_F(Shell, APopupClosesTheMenuThatWouldHoldItOutOfReach)
+{
+    launch();
+    tap("mainMenuBtn");
+    settle();
+    get<Popups>().show({"Too late", C_PopupMessageType::OK});
+    settle();
+    EXPECT_FALSE(has("menu"));
+    tap("okButton");
+    waitForNoPopup();
+}
