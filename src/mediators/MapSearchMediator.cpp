@@ -1,6 +1,7 @@
 #include "mediators/MapSearchMediator.h"
 
 #include "controllers/MapController.h"
+#include "controllers/PopupsController.h"
 #include "events/FilterValuesChange.h"
 #include "mediators/HeaderMediator.h"
 #include "models/ResultsModel.h"
@@ -46,7 +47,8 @@ void MapSearchMediator::loadMarkers()
     const auto show = [this](const Record& page) {
         results_->mapResults = page;
         map_->addMarkers(page["results"].items());
-        map_->createMap(MapRectangles().search);
+        // The user may have opened the picker meanwhile, and the map must not cover it.
+        map_->createMap(Inject<PopupsController>()->isDrumShown ? MapRectangles().drum : MapRectangles().search);
     };
     popups->loading(listeners, TextConstants::LOADING());
     portal->get(Constants::MAP_RESULTS_URL).withQuery(variables).withFormat().send(listeners, show, [this] {

@@ -2,6 +2,7 @@
 
 #include "events/PopUpEvent.h"
 #include "flows/Navigator.h"
+#include "flows/Popups.h"
 #include "models/DetailsModel.h"
 #include "models/GameModel.h"
 #include "models/ResultsModel.h"
@@ -70,6 +71,18 @@ TEST_F(MapTest, MapSearchWorksWithoutItsEntryAnswer)
     EXPECT_EQ(page.ready().frame(), QRectF(0, 160, 480, 560));
     EXPECT_EQ(title(), FOR_SALE_RESULTS());
     EXPECT_EQ(find<Label>("countLine").text(), "Киев | " + get<ResultsModel>().mapResults["count"].text());
+}
+
+TEST_F(MapTest, ALateMapLeavesRoomForThePicker)
+{
+    launch();
+    server.inject({.kind = Kind::Hold, .targetContains = "on-map"});
+    openMapSearch();
+    waitUntil([this] { return server.heldRequests() == 1; });
+    get<Popups>().hide();
+    tap("regionSelector");
+    server.release();
+    EXPECT_LE(find("map").bottom(), find("drumPickerContainer").y());
 }
 
 TEST_F(MapTest, PopupsStandAboveTheMapWhereverItIs)
