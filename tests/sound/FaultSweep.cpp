@@ -49,8 +49,8 @@ void FaultSweep::sweep(const Journey& journey, Mishap mishap)
         launchSignedIn();
         storedUser_ = stored("savedUser").toJson();
     }
-    for (const std::string table : TABLES)
-        server.execute("CREATE TABLE first_" + table + " AS SELECT * FROM " + table);
+    for (const char* table : TABLES)
+        server.execute(QString("CREATE TABLE first_%1 AS SELECT * FROM %1").arg(table).toStdString());
 
     const std::vector<Target> targets = learn(journey);
     ASSERT_GE(targets.size(), journey.steps.size());
@@ -93,9 +93,8 @@ void FaultSweep::restart()
 {
     watching_.clear();
     quit();
-    for (const std::string table : TABLES)
-        server.execute(
-            QString("DELETE FROM %1; INSERT INTO %1 SELECT * FROM first_%1").arg(table.c_str()).toStdString());
+    for (const char* table : TABLES)
+        server.execute(QString("DELETE FROM %1; INSERT INTO %1 SELECT * FROM first_%1").arg(table).toStdString());
     store("savedUser", storedUser_);
     create(settings, {.camera = std::make_unique<FakePhotoSource>(QByteArrayList(8, photo))});
     if (!startIsAStep)

@@ -8,8 +8,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <ranges>
-
 namespace {
 
 constexpr int OTHER_FINGER = 2;
@@ -142,10 +140,10 @@ void RandomUser::fillForm(const Action& wait)
     for (Sprite* row : app_.findAll([](Sprite& sprite) {
              return dynamic_cast<ChoiceRow*>(&sprite) || dynamic_cast<CustomTextInputField*>(&sprite);
          }))
-        rows.emplace_back(row);
+        rows.emplace(rows.begin(), row);
 
     const int number = below(1000);
-    for (const QPointer<Sprite>& row : std::views::reverse(rows)) {
+    for (const QPointer<Sprite>& row : rows) {
         if (!tapIfInReach(row))
             continue;
         if (app_.has("drumOkButton")) {

@@ -46,7 +46,7 @@ Stage::~Stage()
 }
 
 // The focus may be on an item of the web engine, which is built without the type information that the check needs.
-[[gnu::no_sanitize("vptr")]] void Stage::clearFocus()
+__attribute__((no_sanitize("vptr"))) void Stage::clearFocus()
 {
     if (QQuickItem* focused = activeFocusItem(); focused && focused != contentItem())
         focused->setFocus(false);
@@ -142,7 +142,7 @@ bool Stage::handleKey(const QKeyEvent& event)
     return true;
 }
 
-[[gnu::no_sanitize("vptr")]] bool Stage::isFocusCovered() const
+__attribute__((no_sanitize("vptr"))) bool Stage::isFocusCovered() const
 {
     const QQuickItem* focused = activeFocusItem();
     if (!focused)
