@@ -5,9 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-namespace {
-
-QByteArray tagged(const QImage& stored, int orientation, bool littleEndian)
+QByteArray taggedJpeg(const QImage& stored, int orientation, bool littleEndian)
 {
     QByteArray tiff = littleEndian ? "II" : "MM";
     QDataStream out(&tiff, QIODevice::Append);
@@ -21,8 +19,6 @@ QByteArray tagged(const QImage& stored, int orientation, bool littleEndian)
     return QByteArray(jpeg.data()).insert(2, segment);
 }
 
-} // namespace
-
 QByteArray testPhoto(QSize upright, int orientation, bool littleEndian)
 {
     QImage picture(upright, QImage::Format_RGB32);
@@ -31,11 +27,11 @@ QByteArray testPhoto(QSize upright, int orientation, bool littleEndian)
 
     // Qt's own reader says how to store it: turning by the inverse tag. Only 6 and 8 are not their own inverse.
     QBuffer inverse;
-    inverse.setData(tagged(picture, orientation == 6 ? 8 : orientation == 8 ? 6 : orientation, false));
+    inverse.setData(taggedJpeg(picture, orientation == 6 ? 8 : orientation == 8 ? 6 : orientation, false));
     QImageReader::setAllocationLimit(0);
     QImageReader reader(&inverse);
     reader.setAutoTransform(true);
-    return tagged(reader.read(), orientation, littleEndian);
+    return taggedJpeg(reader.read(), orientation, littleEndian);
 }
 
 bool isUpright(const QByteArray& jpeg, QSize size)

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+/// The picture as it is, with that EXIF orientation.
+QByteArray taggedJpeg(const QImage& stored, int orientation, bool littleEndian = false);
 /// A JPEG that is `upright` in size when shown by its EXIF orientation: blue, with a red top left quarter.
 QByteArray testPhoto(QSize upright, int orientation = 1, bool littleEndian = false);
 /// Whether the file, read without regard to any tag, is such a photo the right way up.

@@ -1,0 +1,43 @@
+#include "FrameMeter.h"
+
+#include "Report.h"
+
+#include <QThread>
+
+void FrameMeter::watchDrawing()
+{
+    // Depending on the graphics driver, drawing happens on a thread of its own or on the main one.
+    const auto isMainThread = [] { return QThread::currentThread() == qApp->thread(); };
+    const auto begin = [this] { drawing_.start(); };
+    const auto end = [this, isMainThread] {
+        if (isMainThread())
+            drawingTime_ += static_cast<double>(drawing_.nsecsElapsed()) / 1e6;
+        ++framesDrawn_;
+    };
+    QObject::connect(&stage(), &QQuickWindow::afterSynchronizing, begin);
+    QObject::connect(&stage(), &QQuickWindow::frameSwapped, end);
+}
+
+FrameMeter::Cost FrameMeter::frame(const Action& action)
+{
+    Cost cost;
+    drawingTime_ = 0;
+    cost.total = Report::millisecondsOf([&] {
+        cost.work = Report::millisecondsOf(action);
+        const int drawn = framesDrawn_;
+        stage().update();
+        for (Duration time = 16ms; framesDrawn_ == drawn; time = 0ms) {
+            QThread::msleep(1);
+            cost.work += Report::millisecondsOf([&] { step(time); });
+        }
+    });
+    cost.work -= drawingTime_;
+    return cost;
+}
+
+void FrameMeter::drawUntilIdle()
+{
+    frame();
+    settle();
+    frame();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/Driver.h"
+
+#include <QElapsedTimer>
+
+/// Runs the application frame by frame and times the main thread.
+class FrameMeter : public Driver {
+public:
+    struct Cost {
+        /// Milliseconds on the main thread, without the scene graph's drawing.
+        double work = 0;
+        /// Milliseconds until the frame was on the screen.
+        double total = 0;
+    };
+
+    /// Call it once the window exists.
+    void watchDrawing();
+    /// Does something, and then all that it takes to bring the next frame to the screen.
+    Cost frame(const Action& action = [] {});
+    /// Draws frames until nothing is under way any more.
+    void drawUntilIdle();
+
+private:
+    std::atomic_int framesDrawn_ = 0;
+    QElapsedTimer drawing_;
+    double drawingTime_ = 0;
+};

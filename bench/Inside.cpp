@@ -1,0 +1,181 @@
+#include "Constants.h"
+#include "FrameMeter.h"
+#include "Measures.h"
+#include "Report.h"
+#include "customComponents/ResultsList.h"
+#include "flows/AccountSync.h"
+#include "flows/Navigator.h"
+#include "flows/Popups.h"
+#include "models/FiltersModel.h"
+#include "models/ResultsModel.h"
+#include "platform/display/LayerManager.h"
+#include "portal/Server.h"
+#include "views/DetailsView.h"
+#include "views/HeaderView.h"
+
+#include <QTest>
+
+#include <malloc.h>
+
+using namespace Report;
+
+namespace {
+
+constexpr int WARM_UP = 30;
+constexpr double GROWTH_ALLOWED = 1.1;
+
+double ownMemory()
+{
+    return residentMegabytes(QCoreApplication::applicationPid());
+}
+
+class Run : public FrameMeter {
+public:
+    Run()
+    {
+        create(Settings::fromEnvironment());
+        waitFor<HeaderView>();
+        if (!QTest::qWaitForWindowExposed(&stage()))
+            throw std::runtime_error("The window was not shown");
+        watchDrawing();
+        get<AccountSync>().signIn(portal::DEMO_EMAIL, portal::DEMO_PASSWORD, {});
+        drawUntilIdle();
+    }
+
+    void scrollThroughListings(int count);
+    void showLongFirstPage();
+    void changeScreens(int count);
+
+private:
+    QByteArray download(const QString& path, int pageSize);
+    Cost open(Screen screen)
+    {
+        return frame([&] { get<Navigator>().open(screen); });
+    }
+    double openDetails();
+
+    ResultsModel& results() { return get<ResultsModel>(); }
+};
+
+QByteArray Run::download(const QString& path, int pageSize)
+{
+    ListenerSet owner;
+    QByteArray answer;
+    get<Portal>()
+        .get(path)
+        .withQuery({{"page_size", QString::number(pageSize)}})
+        .withFormat()
+        .download(
+            owner, [&](const QByteArray& body) { answer = body; }, [] {});
+    settle();
+    return answer;
+}
+
+double Run::openDetails()
+{
+    drawUntilIdle();
+    const double time = frame([this] { tapAt({120, 400}); }).total;
+    if (!shows<DetailsView>())
+        throw std::runtime_error("The details did not open");
+    while (shows<DetailsView>())
+        back();
+    return time;
+}
+
+void Run::scrollThroughListings(int count)
+{
+    results().resultsObject = Record::parse(download(Constants::DATABASE_PROPERIES_URL, 10));
+    open(Screen::ResultsView);
+    const double detailsFloor = openDetails();
+    std::vector<double> stillFrames(100);
+    std::ranges::generate(stillFrames, [this] { return frame().work; });
+
+    // A finger that never tires: strokes up the list at some 4,000 pixels a second.
+    std::vector<double> frames;
+    const auto scrollUntil = [&](int loaded) {
+        while (std::ssize(results().allResults) < loaded) {
+            press({240, 700});
+            for (int y = 640; y >= 160; y -= 60)
+                frames.push_back(frame([&] { move({240.0, qreal(y)}); }).work);
+            release({240, 160});
+        }
+        drawUntilIdle();
+        return ownMemory();
+    };
+    const double early = scrollUntil(WARM_UP);
+    const double late = scrollUntil(count);
+    const double details = openDetails();
+
+    open(Screen::HomeView);
+    const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    const double withRecords = heapInUse();
+    results().allResults = {};
+    const double records = withRecords - heapInUse();
+
+    row("work per frame while cards scroll, 99th percentile", percentile(frames, 99), percentile(stillFrames, 99), 4,
+        "ms", "the list at rest");
+    row("work per frame while cards scroll, worst", percentile(frames, 100), percentile(stillFrames, 100), 16, "ms",
+        "the list at rest");
+    row(QString("memory after %1 listings, their records aside").arg(count), late - records, early,
+        GROWTH_ALLOWED * early, "MB", "after the first 30");
+    row(QString("details opened over %1 records").arg(count), details, detailsFloor, 50, "ms", "over 10");
+}
+
+void Run::showLongFirstPage()
+{
+    const auto show = [this](int size) {
+        const QByteArray answer = download(Constants::DATABASE_PROPERIES_URL, size);
+        const Cost cost = frame([&] {
+            results().resultsObject = Record::parse(answer);
+            get<Navigator>().open(Screen::ResultsView);
+        });
+        if (waitFor<ResultsList>().count() != size)
+            throw std::runtime_error("The portal has too few listings");
+        open(Screen::HomeView);
+        return cost.total;
+    };
+    const double floor = show(10);
+    row("a first page of 10,000 records read and shown", show(10'000), floor, 300, "ms", "one of 10");
+}
+
+void Run::changeScreens(int count)
+{
+    const Record firstPage = Record::parse(download(Constants::DATABASE_PROPERIES_URL, 10));
+    results().mapResults = Record::parse(download(Constants::MAP_RESULTS_URL, 100));
+    results().currentResultObject = firstPage["results"].at(0);
+    get<FiltersModel>().initScreen = {"SlidingMenuView"};
+    open(Screen::MapResultsView);
+    QTest::qWait(2000);
+
+    std::vector<double> changes;
+    std::vector<double> emptyChanges;
+    double early = 0;
+    for (int i = 0; i < count; ++i) {
+        constexpr int SCREENS = static_cast<int>(Screen::EditPropertyView) + 1;
+        results().resultsObject = firstPage;
+        changes.push_back(open(static_cast<Screen>(i % SCREENS)).work);
+        if (qEnvironmentVariableIsSet("DOMIVO_BENCH_VERBOSE"))
+            qInfo("screen %d: %.1f ms", i % SCREENS, changes.back());
+        drawUntilIdle();
+        if (i + 1 == WARM_UP)
+            early = ownMemory();
+    }
+    const double late = ownMemory();
+    for (int i = 0; i < WARM_UP; ++i)
+        emptyChanges.push_back(frame([this] { get<LayerManager>(Constants::VIEW_MANAGER).setView<View>(); }).work);
+
+    row("main-thread time of a screen change, 95th percentile", percentile(changes, 95), percentile(emptyChanges, 95),
+        16, "ms", "to an empty view");
+    row(QString("memory after %1 screen changes").arg(count), late, early, GROWTH_ALLOWED * early, "MB",
+        "after the first 30");
+}
+
+} // namespace
+
+void measureFromInside(const Effort& effort)
+{
+    Run run;
+    run.scrollThroughListings(effort.listingsPaged);
+    run.showLongFirstPage();
+    run.changeScreens(effort.screenChanges);
+}

@@ -1,0 +1,107 @@
+#include "Measures.h"
+#include "Report.h"
+#include "Settings.h"
+#include "platform/storage/DeviceStore.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+using namespace std::chrono_literals;
+using namespace Report;
+
+namespace {
+
+/// A program whose window, once it is drawn, shows the accent colour at one spot: the home screen's first label.
+class Program {
+public:
+    explicit Program(const QString& name)
+    {
+        waitForAccent(false);
+        launchTime = millisecondsOf([&] {
+            process_.start(QCoreApplication::applicationDirPath() + '/' + name, {"-geometry", "+0+0"});
+            waitForAccent(true);
+        });
+    }
+
+    ~Program()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    double memory() const { return residentMegabytes(process_.processId()); }
+
+    double percentOfACore(int seconds) const
+    {
+        const double before = processorSeconds();
+        QThread::sleep(seconds);
+        return 100 * (processorSeconds() - before) / seconds;
+    }
+
+    double launchTime = 0;
+
+private:
+    static void waitForAccent(bool shown)
+    {
+        for (const QDeadlineTimer deadline(60s); !deadline.hasExpired(); QThread::msleep(1)) {
+            const QColor color = qGuiApp->primaryScreen()->grabWindow(0, 476, 130, 1, 1).toImage().pixelColor(0, 0);
+            if ((color.red() > 220 && color.green() < 70) == shown)
+                return;
+        }
+        throw std::runtime_error("The window did not show what it should");
+    }
+
+    double processorSeconds() const
+    {
+        clockid_t clock{};
+        timespec time{};
+        clock_getcpuclockid(static_cast<pid_t>(process_.processId()), &clock);
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
+
+    QProcess process_;
+};
+
+struct Figures {
+    std::vector<double> launches;
+    double memory = 0;
+    double idle = 0;
+};
+
+} // namespace
+
+void measureFromOutside(const Effort& effort)
+{
+    DeviceStore starts(DataFolder(Settings::fromEnvironment().dataDirectory), "AppStartCount");
+    starts.set("notFirstTime", true);
+    starts.flush();
+
+    Figures app;
+    Figures floor;
+    // In turns, so that both meet the same machine. The round before the first fills the caches.
+    for (int round = 0; round <= effort.launches; ++round) {
+        for (const auto& [name, figures] : {std::pair("domivo", &app), {"domivo-bench-floor", &floor}}) {
+            const Program program(name);
+            if (round > 0)
+                figures->launches.push_back(program.launchTime);
+            if (round == effort.launches) {
+                QThread::sleep(1);
+                figures->idle = program.percentOfACore(effort.idleSeconds);
+                figures->memory = program.memory();
+            }
+        }
+    }
+
+    const QString floorIs = "an empty Qt Quick window";
+    const double firstFrame = percentile(floor.launches, 50);
+    row("launch to a drawn home screen, median", percentile(app.launches, 50), firstFrame, 1.3 * firstFrame, "ms",
+        floorIs);
+    row("memory on the home screen", app.memory, floor.memory, floor.memory + 30, "MB", floorIs);
+    row("processor use when idle", app.idle, floor.idle, 1, "%", floorIs);
+}

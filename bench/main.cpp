@@ -1,0 +1,27 @@
+// Run by scripts/bench, which provides the display, the portal and a data folder of its own.
+
+#include "Measures.h"
+#include "Report.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+try {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication application(argc, argv);
+    QStringList parts = QCoreApplication::arguments().mid(1);
+    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
+
+    Report::heading();
+    for (const auto& [name, measure] :
+         {std::pair("outside", &measureFromOutside), {"inside", &measureFromInside}, {"photo", &measurePhoto}}) {
+        if (parts.isEmpty() || parts.contains(name))
+            measure(effort);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}
