@@ -2,6 +2,7 @@
 
 #include "Measures.h"
 #include "Report.h"
+#include "platform/controls/WebView.h"
 
 #include <QGuiApplication>
 
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv)
 try {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     QStringList parts = QCoreApplication::arguments().mid(1);
     const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
