@@ -1,6 +1,7 @@
 #include "controllers/AccelerometerController.h"
 
 #include "events/GameEvent.h"
+#include "platform/wiring/Clock.h"
 #include "platform/wiring/Log.h"
 
 #include <numbers>
@@ -9,7 +10,8 @@ void AccelerometerController::postConstruct()
 {
     qCDebug(debugLog, "[AccelerometerController] is initialized.");
     accelerometer_->updated.listen(lifetime, [this](double x, double y) { currentOrientation_ = orientationOf(x, y); });
-    accelerometer_->start();
+    // Looking for the sensor takes a moment that the first screen should not wait for.
+    Inject<Clock>()->after(lifetime, 1s, [this] { accelerometer_->start(); });
     Inject<EventDispatcher>()->listen(GameEvent::INVALIDATE_PICTURE_CONTAINER, lifetime, [this] {
         qCDebug(debugLog, "[AccelerometerController] The camera is held at %d degrees.", getDegree());
     });

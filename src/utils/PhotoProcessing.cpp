@@ -15,12 +15,14 @@ ProcessedPhoto processPhoto(const QByteArray& file, QSize previewPixels)
     QImage photo = JpegFile::isTruncated(file) ? QImage() : PictureCodec::decode(file);
     if (photo.isNull())
         return {};
-    photo = ImageUtil::rotateBitmapData(photo, JpegFile::orientation(file));
     photo = ImageUtil::renderFilters(ImageUtil::cropWhiteBorders(photo));
+    const int orientation = JpegFile::orientation(file);
 
-    const qreal scale = std::min(static_cast<qreal>(previewPixels.width()) / photo.width(),
-                                 static_cast<qreal>(previewPixels.height()) / photo.height());
-    auto preview = std::async(std::launch::async, [photo, scale] { return ImageUtil::scaleBitmap(photo, scale); });
-    QByteArray jpeg = PictureCodec::encodeJpeg(photo, JPEG_QUALITY);
+    const QSizeF size = PictureCodec::uprightSize(photo.size(), orientation);
+    const qreal scale = std::min(previewPixels.width() / size.width(), previewPixels.height() / size.height());
+    auto preview = std::async(std::launch::async, [photo, scale, orientation] {
+        return ImageUtil::rotateBitmapData(ImageUtil::scaleBitmap(photo, scale), orientation);
+    });
+    QByteArray jpeg = PictureCodec::encodeJpeg(photo, orientation, JPEG_QUALITY);
     return {std::move(jpeg), preview.get()};
 }

@@ -8,6 +8,7 @@
 #include "utils/Metrics.h"
 #include "views/DrumView.h"
 #include "views/HeaderView.h"
+#include "views/HomeView.h"
 #include "views/Screens.h"
 #include "views/SlidingMenuView.h"
 #include "views/components/LoadingPicture.h"
@@ -23,6 +24,7 @@ void LoadingView::postConstruct()
     const Metrics m;
     add<LoadingPicture>();
     add<BusyIndicator>(QPointF(m.width / 2, 2 * m.height / 3 + BusyIndicator::defaultDiameter()));
+    HomeView::prepare();
 }
 
 void LoadingView::loadAssets()

@@ -9,10 +9,12 @@
 void TutorialView::postConstruct()
 {
     const Metrics m;
-    const int pageCount = LoaderAssets::TUTORIAL_PAGES.size();
+    constexpr int pageCount = LoaderAssets::TUTORIAL_PAGES.size();
     Styles::addBackground(*this);
 
-    const auto makePage = [](int index) {
+    const auto makePage = [m](int index) {
+        if (index + 1 < pageCount)
+            Image::prepare(LoaderAssets::TUTORIAL_PAGES[index + 1], m.screen.size(), Fit::Cover);
         return std::make_unique<Image>(LoaderAssets::TUTORIAL_PAGES[index], Fit::Cover);
     };
     auto* pages = named(place<VirtualList>(m.screen, Qt::Horizontal, m.width, makePage), "tutorialPages");

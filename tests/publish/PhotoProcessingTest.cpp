@@ -10,8 +10,8 @@
 TEST(PhotoProcessing, AllEightOrientationsComeOutUpright)
 {
     for (int orientation = 1; orientation <= 8; ++orientation) {
-        const ProcessedPhoto photo = processPhoto(testPhoto({120, 80}, orientation, orientation % 2), {60, 60});
-        EXPECT_TRUE(isUpright(photo.jpeg, {120, 80})) << orientation;
+        const ProcessedPhoto photo = processPhoto(testPhoto({300, 200}, orientation, orientation % 2), {60, 60});
+        EXPECT_TRUE(isUpright(photo.jpeg, {300, 200})) << orientation;
         EXPECT_EQ(photo.preview.size(), QSize(60, 40));
     }
 }

@@ -37,5 +37,8 @@ QByteArray testPhoto(QSize upright, int orientation, bool littleEndian)
 bool isUpright(const QByteArray& jpeg, QSize size)
 {
     const QImage picture = QImage::fromData(jpeg);
-    return picture.size() == size && picture.pixelColor(size.width() / 4, size.height() / 4).red() > 200;
+    const auto isRightAt = [&](int tenths) {
+        return (picture.pixelColor(size.width() / 4, size.height() * tenths / 10).red() > 128) == (tenths < 5);
+    };
+    return picture.size() == size && std::ranges::all_of(std::array{0, 2, 4, 6, 9}, isRightAt);
 }

@@ -22,7 +22,7 @@ void Label::setText(const QString& text)
 void Label::setRuns(TextRuns runs)
 {
     runs_ = std::move(runs);
-    polish();
+    invalidate();
 }
 
 QString Label::text() const
@@ -54,12 +54,10 @@ bool Label::isElided() const
     return TextBlock(*assets_, runs_, style_, size()).isElided();
 }
 
-void Label::updatePolish()
+QImage Label::render()
 {
-    if (size().isEmpty() || text().isEmpty()) {
-        setPixels({});
-        return;
-    }
+    if (size().isEmpty() || text().isEmpty())
+        return {};
 
     // Only the lines are rastered, however large the box; the margin is for strokes that overhang their letter.
     const TextBlock block(*assets_, runs_, style_, size());
@@ -72,5 +70,5 @@ void Label::updatePolish()
         painter.translate(-ink_.topLeft());
         block.draw(painter);
     }
-    setPixels(std::move(image));
+    return image;
 }

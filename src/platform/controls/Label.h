@@ -5,7 +5,7 @@
 #include "platform/display/Bitmap.h"
 
 /// A text in a box. It takes no touches.
-class Label : public Bitmap {
+class Label : public RenderedBitmap {
 public:
     Label(const QString& text, TextStyle style);
 
@@ -26,8 +26,7 @@ public:
 
 protected:
     QRectF target() const override { return ink_; }
-    void layOut() override { polish(); }
-    void updatePolish() override;
+    QImage render() override;
 
 private:
     Inject<AssetStore> assets_;

@@ -1,5 +1,7 @@
 #include "platform/display/AssetStore.h"
 
+#include "platform/imaging/PicturePool.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
@@ -54,6 +56,12 @@ Qt::AspectRatioMode aspectMode(Fit fit)
     return fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio;
 }
 
+QImage renderFile(const QString& path, QSize size, Fit fit, qreal skinScale)
+{
+    QSvgRenderer drawing(path);
+    return fit == Fit::Sliced ? renderSliced(drawing, size, skinScale) : render(drawing, size, aspectMode(fit));
+}
+
 } // namespace
 
 void AssetStore::loadFolder(const QString& path)
@@ -82,18 +90,36 @@ void AssetStore::nameFont(const QString& name, const QString& family, QFont::Wei
 
 QImage AssetStore::getTexture(const QString& name, QSize pixels, Fit fit, QColor tint)
 {
-    if (!paths_.contains(name))
-        throw std::out_of_range("No picture is named " + name.toStdString());
     QImage& texture = textures_[{name, pixels.width(), pixels.height(), fit, tint.isValid() ? tint.rgba() : 0}];
     if (!texture.isNull() || pixels.isEmpty())
         return texture;
 
-    QSvgRenderer drawing(paths_[name]);
-    texture = fit == Fit::Sliced ? renderSliced(drawing, pixels, skinScale_) : render(drawing, pixels, aspectMode(fit));
+    texture = renderFile(pathOf(name), pixels, fit, skinScale_);
     if (tint.isValid()) {
         QPainter painter(&texture);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(texture.rect(), tint);
     }
     return texture;
+}
+
+void AssetStore::prepareTexture(const QString& name, QSize pixels, Fit fit)
+{
+    const Key key{name, pixels.width(), pixels.height(), fit, 0};
+    if (!textures_.try_emplace(key).second)
+        return;
+    pool_->run(
+        preparing_,
+        [path = pathOf(name), pixels, fit, scale = skinScale_] { return renderFile(path, pixels, fit, scale); },
+        [this, key](const QImage& texture) {
+            if (textures_[key].isNull())
+                textures_[key] = texture;
+        });
+}
+
+QString AssetStore::pathOf(const QString& name) const
+{
+    if (!paths_.contains(name))
+        throw std::out_of_range("No picture is named " + name.toStdString());
+    return paths_[name];
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/wiring/Injector.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
 
 #include <map>
+
+class PicturePool;
 
 /// How a picture fills a rectangle of other proportions.
 enum class Fit {
@@ -31,14 +35,20 @@ public:
 
     /// Throws for an unknown name. A valid `tint` recolours all that the picture draws.
     QImage getTexture(const QString& name, QSize pixels, Fit fit, QColor tint = {});
+    /// Renders a large picture off the main thread, so that `getTexture` is likely to find it ready.
+    void prepareTexture(const QString& name, QSize pixels, Fit fit);
     QFont font(const QString& name) const { return fonts_.value(name, defaultFont_); }
 
 private:
     using Key = std::tuple<QString, int, int, Fit, QRgb>;
 
+    QString pathOf(const QString& name) const;
+
+    Inject<PicturePool> pool_;
     qreal skinScale_;
     QHash<QString, QString> paths_;
     QHash<QString, QFont> fonts_;
     QFont defaultFont_;
     std::map<Key, QImage> textures_;
+    ListenerSet preparing_;
 };

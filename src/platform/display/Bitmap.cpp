@@ -1,5 +1,7 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/wiring/UncaughtErrors.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -38,4 +40,23 @@ QSGNode* Bitmap::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     node->setRect(target());
     return node;
+}
+
+void RenderedBitmap::invalidate()
+{
+    stale_ = true;
+    polish();
+}
+
+void RenderedBitmap::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Bitmap::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && stale_)
+        polish();
+}
+
+void RenderedBitmap::updatePolish()
+{
+    if (isVisible() && std::exchange(stale_, false))
+        UncaughtErrors::guard([this] { setPixels(render()); });
 }

@@ -25,3 +25,17 @@ private:
     QImage pixels_;
     bool changed_ = true;
 };
+
+/// A bitmap that makes its own pixels: just before a frame in which it is visible, and only when it has changed.
+class RenderedBitmap : public Bitmap {
+protected:
+    virtual QImage render() = 0;
+    void invalidate();
+
+    void layOut() override { invalidate(); }
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+
+private:
+    bool stale_ = false;
+};

@@ -11,12 +11,16 @@ bool GpuProfile::isGranted(const QString& profile)
     if (qEnvironmentVariable("QT_QUICK_BACKEND") == "software")
         return false;
 
-    // Asked for no particular version, a driver gives the newest one that still runs OpenGL 2 programs.
-    QOpenGLContext context;
-    if (!context.create())
+    // Asked for no particular version, a driver gives the newest one that still runs OpenGL 2 programs. Where Qt has
+    // asked already, for the context that all others share, a second one would only cost time.
+    QOpenGLContext own;
+    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
+    if (!context || !context->isValid())
+        context = own.create() ? &own : nullptr;
+    if (!context)
         return false;
-    const QPair modern = context.isOpenGLES() ? QPair(3, 0) : QPair(3, 3);
-    return context.format().version() >= (profile == BASELINE_EXTENDED ? modern : QPair(2, 0));
+    const QPair modern = context->isOpenGLES() ? QPair(3, 0) : QPair(3, 3);
+    return context->format().version() >= (profile == BASELINE_EXTENDED ? modern : QPair(2, 0));
 }
 
 void GpuProfile::select(const QString& profile)

@@ -12,7 +12,7 @@ inline const QString BASELINE = "baseline";
 /// Qt's software renderer.
 inline const QString BASELINE_CONSTRAINED = "baselineConstrained";
 
-/// Asks the device for a context of that level and releases it at once.
+/// Whether the device gives a context of that level.
 bool isGranted(const QString& profile);
 /// Makes the windows created from now on use it.
 void select(const QString& profile);

@@ -4,17 +4,19 @@
 #include "platform/display/Bitmap.h"
 
 /// A picture of the asset store, rendered for the size at which it is shown.
-class Image : public Bitmap {
+class Image : public RenderedBitmap {
 public:
     explicit Image(QString name, Fit fit = Fit::Contain, QColor tint = {});
+
+    /// Starts rendering a large picture that is soon to be shown at that size.
+    static void prepare(const QString& name, QSizeF size, Fit fit);
 
     /// An empty name shows nothing.
     void setPicture(const QString& name, QColor tint = {});
     const QString& pictureName() const { return name_; }
 
 protected:
-    void layOut() override { polish(); }
-    void updatePolish() override;
+    QImage render() override;
 
 private:
     Inject<AssetStore> assets_;

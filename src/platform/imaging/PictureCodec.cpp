@@ -46,12 +46,6 @@ QImage PictureCodec::thumbnail(const QByteArray& file, int side)
                            : upright(square.scaledToWidth(side, Qt::SmoothTransformation), JpegFile::orientation(file));
 }
 
-QByteArray PictureCodec::encodeJpeg(const QImage& picture, int quality)
-{
-    QBuffer buffer;
-    return picture.save(&buffer, "jpeg", quality) ? buffer.data() : QByteArray();
-}
-
 QImage PictureCodec::upright(const QImage& picture, int orientation)
 {
     const auto turned = [&](int degrees) { return picture.transformed(QTransform().rotate(degrees)); };

@@ -10,8 +10,10 @@ namespace PictureCodec {
 QImage decode(const QByteArray& file, QSize enough = {});
 /// Undoes an EXIF orientation, 1 to 8; any other value changes nothing.
 QImage upright(const QImage& picture, int orientation);
+QSize uprightSize(QSize stored, int orientation);
 /// The upright middle of the picture, as a square.
 QImage thumbnail(const QByteArray& file, int side);
-QByteArray encodeJpeg(const QImage& picture, int quality);
+/// The picture put upright, as a JPEG without any tag; no second full-size bitmap is made on the way.
+QByteArray encodeJpeg(const QImage& picture, int orientation, int quality);
 
 } // namespace PictureCodec

@@ -8,6 +8,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+QString textOf(const std::string& utf8)
+{
+    // Qt reserves a character per byte, which is twice what Cyrillic needs.
+    QString text = QString::fromStdString(utf8);
+    text.squeeze();
+    return text;
+}
+
 /// Builds records straight from the parser's events, with no document in between.
 class RecordBuilder final : public Json::json_sax_t {
 public:
@@ -21,49 +29,52 @@ public:
         return std::in_range<qint64>(value) ? put(static_cast<qint64>(value)) : put(static_cast<double>(value));
     }
     bool number_float(number_float_t value, const string_t&) override { return put(value); }
-    bool string(string_t& value) override { return put(QString::fromStdString(value)); }
+    bool string(string_t& value) override { return put(textOf(value)); }
     bool binary(binary_t&) override { return false; }
     bool key(string_t& key) override
     {
-        key_ = key;
+        open_[depth_ - 1].members.emplace_back(key, Record());
         return true;
     }
-    bool start_object(std::size_t) override { return open(Record::object()); }
-    bool start_array(std::size_t) override { return open(Record::list()); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_object() override { return put(Record::object(takeAll(open_[--depth_].members))); }
+    bool end_array() override { return put(Record::list(takeAll(open_[--depth_].items))); }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
 
 private:
     /// Records are released and written recursively, so their depth must not be an answer's to choose.
     static constexpr std::size_t MAX_DEPTH = 100;
 
+    /// An object or list being read. Its room is used again, so each finished one is allocated once, at its size.
+    struct Open {
+        Record::Members members;
+        Record::Items items;
+    };
+
+    template <class Vector>
+    static Vector takeAll(Vector& gathered)
+    {
+        Vector exact(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+        gathered.clear();
+        return exact;
+    }
+
+    bool open() { return ++depth_ <= MAX_DEPTH; }
+
     bool put(Record value)
     {
-        if (open_.empty())
+        if (depth_ == 0)
             result = std::move(value);
-        else if (open_.back().isList())
-            open_.back().append(std::move(value));
+        else if (Open& inner = open_[depth_ - 1]; inner.members.empty())
+            inner.items.push_back(std::move(value));
         else
-            open_.back().set(key_, std::move(value));
+            inner.members.back().second = std::move(value);
         return true;
     }
 
-    bool open(const Record& container)
-    {
-        put(container);
-        open_.push_back(container);
-        return open_.size() <= MAX_DEPTH;
-    }
-
-    bool close()
-    {
-        open_.pop_back();
-        return true;
-    }
-
-    std::vector<Record> open_;
-    std::string key_;
+    std::array<Open, MAX_DEPTH> open_;
+    std::size_t depth_ = 0;
 };
 
 Json toDocument(const Record& record)
