@@ -84,7 +84,7 @@ double Run::openDetails()
 
 void Run::scrollThroughListings(int count)
 {
-    results().resultsObject = Record::parse(download(Constants::DATABASE_PROPERIES_URL, 10));
+    results().setResultsString(download(Constants::DATABASE_PROPERIES_URL, 10));
     open(Screen::ResultsView);
     const double detailsFloor = openDetails();
     std::vector<double> stillFrames(100);
@@ -126,7 +126,7 @@ void Run::showLongFirstPage()
     const auto show = [this](int size) {
         const QByteArray answer = download(Constants::DATABASE_PROPERIES_URL, size);
         const Cost cost = frame([&] {
-            results().resultsObject = Record::parse(answer);
+            results().setResultsString(answer);
             get<Navigator>().open(Screen::ResultsView);
         });
         if (waitFor<ResultsList>().count() != size)

@@ -8,3 +8,9 @@ QStringList ResultsModel::describeSearch() const
     places.removeIf([](const QString& place) { return place.isEmpty() || place == TextConstants::SELECT(); });
     return {places.value(0), searchedString.value_or(QString())};
 }
+
+void ResultsModel::setNextPageResultString(const QByteArray& text)
+{
+    nextResultsObject = Record::object();
+    nextResultsObject = Record::parse(text);
+}

@@ -25,6 +25,11 @@ struct ResultsModel {
     /// The answer of the last map points request.
     Record mapResults;
 
+    /// For a page that is still text. Both throw `JsonError` for one that is not JSON, which leaves the first page as
+    /// it was and the next page empty.
+    void setResultsString(const QByteArray& text) { resultsObject = Record::parse(text); }
+    void setNextPageResultString(const QByteArray& text);
+
     /// The place and the keyword of the search, as the count line names them; either may be empty.
     QStringList describeSearch() const;
 };

@@ -6,6 +6,7 @@
 #include "models/FiltersModel.h"
 #include "models/ResultsModel.h"
 #include "models/constants/ValueTable.h"
+#include "utils/CloneObjectsUtil.h"
 
 using namespace TextConstants;
 
@@ -49,5 +50,5 @@ void EditPropertyView::showValues()
         field->setText(data[field->objectName().toStdString()].text());
 
     // A copy of the list, since deleting a photo takes it out of the record while later ones are still loading.
-    pictureContainer->showExisting(Record::list(data["images"].items()));
+    pictureContainer->showExisting(CloneObjectsUtil::cloneObject(data["images"]));
 }

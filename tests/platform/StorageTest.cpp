@@ -1,3 +1,4 @@
+#include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
 #include "platform/storage/LocaleManager.h"
 #include "support/AppTest.h"
@@ -35,6 +36,17 @@ TEST(Record, KeepsOrderAndIdentityAndRefusesWhatIsNotJson)
     for (const QByteArray& bad : {QByteArray(), QByteArray("<html>"), QByteArray("{} x"), QByteArray("\"\xff\""),
                                   QByteArray(100'000, '[') + QByteArray(100'000, ']')})
         EXPECT_FALSE(Record::tryParse(bad)) << bad.left(20).toStdString();
+}
+
+TEST(ResultsModel, ATextThatIsNotJsonSpoilsNoPage)
+{
+    ResultsModel results;
+    results.setResultsString(R"({"count":1})");
+    results.setNextPageResultString(R"({"count":2})");
+
+    EXPECT_THROW(results.setResultsString("<html>"), JsonError);
+    EXPECT_THROW(results.setNextPageResultString("<html>"), JsonError);
+    EXPECT_EQ(results.resultsObject.toJson() + results.nextResultsObject.toJson(), R"({"count":1}{})");
 }
 
 TEST(DeviceStore, IsPrivateAndReadsADamagedFileAsEmpty)

@@ -117,6 +117,11 @@ void AssetStore::prepareTexture(const QString& name, QSize pixels, Fit fit)
         });
 }
 
+void AssetStore::releaseTextures(const QString& name)
+{
+    std::erase_if(textures_, [&name](const auto& entry) { return std::get<QString>(entry.first) == name; });
+}
+
 QString AssetStore::pathOf(const QString& name) const
 {
     if (!paths_.contains(name))

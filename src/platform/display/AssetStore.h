@@ -37,6 +37,8 @@ public:
     QImage getTexture(const QString& name, QSize pixels, Fit fit, QColor tint = {});
     /// Renders a large picture off the main thread, so that `getTexture` is likely to find it ready.
     void prepareTexture(const QString& name, QSize pixels, Fit fit);
+    /// For a large picture that will not be shown again.
+    void releaseTextures(const QString& name);
     QFont font(const QString& name) const { return fonts_.value(name, defaultFont_); }
 
 private:

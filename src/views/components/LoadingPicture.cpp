@@ -15,5 +15,7 @@ LoadingPicture::LoadingPicture() : Quad(Constants::LIGHT_GREY_HEADER_BG)
     setFrame(m.screen);
     // As tall as the screen: cut at the sides on a narrow one, with margins on a wide one.
     const QSizeF shown(std::min(m.width, WIDTH_PER_HEIGHT * m.height), m.height);
-    place<Image>(centredIn(m.screen, shown), LoaderAssets::loadingPicture(Inject<Devices>()->manufacturer), Fit::Cover);
+    const QString name = LoaderAssets::loadingPicture(Inject<Devices>()->manufacturer);
+    place<Image>(centredIn(m.screen, shown), name, Fit::Cover);
+    disposed.listen(listeners, [name] { Inject<AssetStore>()->releaseTextures(name); });
 }
