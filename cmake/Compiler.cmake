@@ -34,3 +34,15 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+# In a unity build each folder is compiled as one file. That reads Qt's headers once instead of once per source, which
+# is most of the time that the sanitizer build and clang-tidy would take. File-local names must be unique per folder.
+function(domivo_unite_folders target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${group}_folder")
+    endforeach()
+endfunction()

@@ -69,7 +69,7 @@ List::Skin CustomListRenderer::initializeCustomArrowSkin()
 {
     const Metrics m;
     const qreal arrow = 0.4 * m.row;
-    const ButtonStyle style{.label = Styles::text()};
+    const ButtonStyle style{.label = Styles::text().fitted(TextFit::Wrap)};
     const auto decorate = [m, arrow](Sprite& row) {
         row.place<Image>({row.width() - m.margin - arrow, (m.row - arrow) / 2, arrow, arrow}, Constants::ARROW_ICON);
         Styles::addDivider(row, 0, row.height() - 1, row.width());
