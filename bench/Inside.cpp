@@ -148,7 +148,6 @@ void Run::changeScreens(int count)
     QTest::qWait(2000);
 
     std::vector<double> changes;
-    std::vector<double> emptyChanges;
     double early = 0;
     for (int i = 0; i < count; ++i) {
         constexpr int SCREENS = static_cast<int>(Screen::EditPropertyView) + 1;
@@ -161,8 +160,10 @@ void Run::changeScreens(int count)
             early = ownMemory();
     }
     const double late = ownMemory();
-    for (int i = 0; i < WARM_UP; ++i)
-        emptyChanges.push_back(frame([this] { get<LayerManager>(Constants::VIEW_MANAGER).setView<View>(); }).work);
+    std::vector<double> emptyChanges(WARM_UP);
+    std::ranges::generate(emptyChanges, [this] {
+        return frame([this] { get<LayerManager>(Constants::VIEW_MANAGER).setView<View>(); }).work;
+    });
 
     row("main-thread time of a screen change, 95th percentile", percentile(changes, 95), percentile(emptyChanges, 95),
         16, "ms", "to an empty view");

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Duration SLIDE_DURATION = 200ms;
+constexpr Duration LOADING_SLIDE = 200ms;
 /// Items are built this many viewports ahead, so that their photos are there before they are.
 constexpr qreal REACH = 2;
 
@@ -51,7 +51,7 @@ void ResultsList::showLoading(End end)
         shiftBy(track->y());
     }
     setScrollEnabled(false);
-    reveal(*loadingSprite_, SLIDE_DURATION);
+    reveal(*loadingSprite_, LOADING_SLIDE);
 }
 
 void ResultsList::setProgress(int percent)
@@ -70,7 +70,7 @@ void ResultsList::removeLoading()
 
 void ResultsList::withdrawLoading()
 {
-    scrollTo(std::max(track->y(), std::min(scrollPosition(), track->bottom() - height())), SLIDE_DURATION);
+    scrollTo(std::max(track->y(), std::min(scrollPosition(), track->bottom() - height())), LOADING_SLIDE);
     scrollComplete.listen(loadingSprite_->listeners, [this] { removeLoading(); });
 }
 

@@ -69,15 +69,16 @@ PortalRequest& PortalRequest::withProgress(HttpClient::Progress progress)
     return *this;
 }
 
-void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, OnFailure onFailure) const
+void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer,
+                         const OnFailure& onFailure) const
 {
     send(
         owner, [onAnswer = std::move(onAnswer)](const Record& answer, const HttpResponse&) { onAnswer(answer); },
-        std::move(onFailure));
+        onFailure);
 }
 
 void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, const HttpResponse&)> onAnswer,
-                         OnFailure onFailure) const
+                         const OnFailure& onFailure) const
 {
     const auto read = [shape = shape_, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
         const auto answer = response.body.isEmpty() ? Record::object() : Record::tryParse(response.body);
@@ -90,7 +91,7 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
 }
 
 void PortalRequest::download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody,
-                             OnFailure onFailure) const
+                             const OnFailure& onFailure) const
 {
     const auto read = [onBody = std::move(onBody)](const HttpResponse& response) {
         onBody(response.body);

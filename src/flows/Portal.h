@@ -43,12 +43,12 @@ public:
     PortalRequest& resendingForever(Duration pause);
     PortalRequest& withProgress(HttpClient::Progress progress);
 
-    void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, OnFailure onFailure) const;
+    void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, const OnFailure& onFailure) const;
     /// For a caller that needs the status or the Location header too.
     void send(ListenerSet& owner, std::function<void(const Record&, const HttpResponse&)> onAnswer,
-              OnFailure onFailure) const;
+              const OnFailure& onFailure) const;
     /// For an answer that is not JSON, such as a photo.
-    void download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody, OnFailure onFailure) const;
+    void download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody, const OnFailure& onFailure) const;
 
 private:
     friend class Portal;

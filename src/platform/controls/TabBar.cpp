@@ -28,6 +28,7 @@ void TabBar::setSelectedIndex(int index)
 void TabBar::layOut()
 {
     std::vector<qreal> shares;
+    shares.reserve(tabs_.size());
     for (const Button* tab : tabs_)
         shares.push_back(tab->naturalWidth());
     if (std::ranges::all_of(shares, [this](qreal share) { return share * std::ssize(tabs_) <= width(); }))

@@ -43,9 +43,9 @@ void FrameLoop::tween(ListenerSet& owner, Tween tween, std::function<void(qreal)
     add({binding, time(), false, step});
 }
 
-void FrameLoop::delayedCall(ListenerSet& owner, Duration delay, Action action)
+void FrameLoop::delayedCall(ListenerSet& owner, Duration delay, const Action& action)
 {
-    callAt(time() + delay, owner.bind(), std::move(action));
+    callAt(time() + delay, owner.bind(), action);
 }
 
 void FrameLoop::everyFrame(ListenerSet& owner, std::function<void(Duration)> step)

@@ -24,7 +24,7 @@ public:
     Duration time() const;
 
     void tween(ListenerSet& owner, Tween tween, std::function<void(qreal)> apply, Action done = {});
-    void delayedCall(ListenerSet& owner, Duration delay, Action action);
+    void delayedCall(ListenerSet& owner, Duration delay, const Action& action);
     /// An animation without an end; `step` gets the time since it began.
     void everyFrame(ListenerSet& owner, std::function<void(Duration)> step);
 

@@ -19,8 +19,8 @@ bool GpuProfile::isGranted(const QString& profile)
         context = own.create() ? &own : nullptr;
     if (!context)
         return false;
-    const QPair modern = context->isOpenGLES() ? QPair(3, 0) : QPair(3, 3);
-    return context->format().version() >= (profile == BASELINE_EXTENDED ? modern : QPair(2, 0));
+    const std::pair modern = context->isOpenGLES() ? std::pair(3, 0) : std::pair(3, 3);
+    return context->format().version() >= (profile == BASELINE_EXTENDED ? modern : std::pair(2, 0));
 }
 
 void GpuProfile::select(const QString& profile)
