@@ -15,6 +15,13 @@ void FrameMeter::watchDrawing()
         ++framesDrawn_;
     };
     QObject::connect(&stage(), &QQuickWindow::afterSynchronizing, begin);
+    // With a frame ready, the main thread stands still until the one before it has been drawn.
+    QObject::connect(&stage(), &QQuickWindow::afterAnimating, [this] { waiting_.start(); });
+    QObject::connect(&stage(), &QQuickWindow::beforeSynchronizing, [this] {
+        if (waiting_.isValid())
+            drawingTime_ += static_cast<double>(waiting_.nsecsElapsed()) / 1e6;
+        waiting_.invalidate();
+    });
     QObject::connect(&stage(), &QQuickWindow::frameSwapped, end);
 }
 

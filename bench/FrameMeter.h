@@ -8,7 +8,7 @@
 class FrameMeter : public Driver {
 public:
     struct Cost {
-        /// Milliseconds on the main thread, without the scene graph's drawing.
+        /// Milliseconds on the main thread, without drawing or waiting for it.
         double work = 0;
         /// Milliseconds until the frame was on the screen.
         double total = 0;
@@ -24,5 +24,6 @@ public:
 private:
     std::atomic_int framesDrawn_ = 0;
     QElapsedTimer drawing_;
+    QElapsedTimer waiting_;
     double drawingTime_ = 0;
 };

@@ -153,8 +153,6 @@ void Run::changeScreens(int count)
         constexpr int SCREENS = static_cast<int>(Screen::EditPropertyView) + 1;
         results().resultsObject = firstPage;
         changes.push_back(open(static_cast<Screen>(i % SCREENS)).work);
-        if (qEnvironmentVariableIsSet("DOMIVO_BENCH_VERBOSE"))
-            qInfo("screen %d: %.1f ms", i % SCREENS, changes.back());
         drawUntilIdle();
         if (i + 1 == WARM_UP)
             early = ownMemory();

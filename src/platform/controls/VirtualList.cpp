@@ -45,6 +45,11 @@ Sprite* VirtualList::itemAt(int index) const
 
 void VirtualList::viewportChanged()
 {
+    updateItems(false);
+}
+
+void VirtualList::updateItems(bool mayBuildAhead)
+{
     if (splicing_ || isDisposed() || size().isEmpty())
         return;
     const qreal start = scrollPosition() - (vertical_ ? track->y() : track->x());
@@ -58,13 +63,31 @@ void VirtualList::viewportChanged()
             entry.second->dispose();
         return gone;
     });
+
+    // What is in view cannot wait. The rest is built nearest first and one item a frame, so that no frame is late.
+    const qreal middle = start + viewportLength() / 2;
+    std::optional<std::pair<qreal, int>> nearest;
     for (int index = first; index < end; ++index) {
         if (items_.contains(index))
             continue;
-        auto item = factory_(index);
-        placeItem(*item, index);
-        items_[index] = track->adopt(std::move(item));
+        const qreal distance = std::abs((index + 0.5) * pitch_ - middle) - (viewportLength() + pitch_) / 2;
+        if (distance < 0)
+            buildItem(index);
+        else if (!nearest || distance < nearest->first)
+            nearest = {distance, index};
     }
+    if (nearest && mayBuildAhead)
+        buildItem(nearest->second);
+    if (nearest && !buildingAhead_.isActive())
+        frames->tween(
+            buildingAhead_, {.duration = 1ms}, [](qreal) {}, [this] { updateItems(true); });
+}
+
+void VirtualList::buildItem(int index)
+{
+    auto item = factory_(index);
+    placeItem(*item, index);
+    items_[index] = track->adopt(std::move(item));
 }
 
 void VirtualList::placeItem(Sprite& item, int index) const

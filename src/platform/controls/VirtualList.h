@@ -32,6 +32,8 @@ protected:
     Sprite* const track;
 
 private:
+    void updateItems(bool mayBuildAhead);
+    void buildItem(int index);
     void placeItem(Sprite& item, int index) const;
     void resizeTrack();
 
@@ -43,4 +45,5 @@ private:
     int count_ = 0;
     bool splicing_ = false;
     std::map<int, Sprite*> items_;
+    ListenerSet buildingAhead_{&listeners};
 };

@@ -68,14 +68,28 @@ void AssetStore::loadFolder(const QString& path)
 {
     // The font database belongs to the process, which may start the application more than once.
     static QSet<QString> loadedFonts;
+    QStringList fontFiles;
     for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files)) {
-        if (file.suffix() == "svg") {
+        if (file.suffix() == "svg")
             paths_[file.baseName()] = file.filePath();
-        } else if (file.suffix() == "ttf" && !loadedFonts.contains(file.filePath())) {
-            loadedFonts.insert(file.filePath());
-            QFontDatabase::addApplicationFont(file.filePath());
-        }
+        else if (file.suffix() == "ttf" && !loadedFonts.contains(file.filePath()))
+            fontFiles.append(*loadedFonts.insert(file.filePath()));
     }
+    if (fontFiles.isEmpty())
+        return;
+
+    // The first font makes Qt read the system's whole font set-up, which can go on while the first frame is drawn.
+    fontsLoaded_ = std::async(std::launch::async, [fontFiles] {
+        for (const QString& file : fontFiles)
+            QFontDatabase::addApplicationFont(file);
+    });
+}
+
+QFont AssetStore::font(const QString& name) const
+{
+    if (fontsLoaded_.valid())
+        fontsLoaded_.wait();
+    return fonts_.value(name, defaultFont_);
 }
 
 void AssetStore::nameFont(const QString& name, const QString& family, QFont::Weight weight)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 
+#include <future>
 #include <map>
 
 class PicturePool;
@@ -39,7 +40,7 @@ public:
     void prepareTexture(const QString& name, QSize pixels, Fit fit);
     /// For a large picture that will not be shown again.
     void releaseTextures(const QString& name);
-    QFont font(const QString& name) const { return fonts_.value(name, defaultFont_); }
+    QFont font(const QString& name) const;
 
 private:
     using Key = std::tuple<QString, int, int, Fit, QRgb>;
@@ -51,6 +52,7 @@ private:
     QHash<QString, QString> paths_;
     QHash<QString, QFont> fonts_;
     QFont defaultFont_;
+    std::future<void> fontsLoaded_;
     std::map<Key, QImage> textures_;
     ListenerSet preparing_;
 };
