@@ -14,6 +14,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-missing-field-initializers)
 # GCC 12 sees overlapping copies in plain std::string concatenation (GCC bug 105329).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+if(CMAKE_UNITY_BUILD)
+    # GCC takes a source that is included into another for a header.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(DOMIVO_SANITIZE)

@@ -2,6 +2,8 @@
 
 #include "platform/display/AssetStore.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr qreal EM_PER_LINE = 0.86;
@@ -49,12 +51,13 @@ QRectF TextBlock::extent() const
 
 void TextBlock::draw(QPainter& painter) const
 {
+    if (!runs_.empty())
+        painter.setPen(runs_.front().style.color);
     layout_->draw(&painter, {0, top()});
 }
 
-bool TextBlock::layOut(qreal scale, int length, bool elide)
+QList<QTextLayout::FormatRange> TextBlock::formatsAt(qreal scale) const
 {
-    const QString text = elide ? text_.left(length) + ELLIPSIS : text_;
     QList<QTextLayout::FormatRange> formats;
     int start = 0;
     for (const TextRun& run : runs_) {
@@ -65,14 +68,20 @@ bool TextBlock::layOut(qreal scale, int length, bool elide)
         formats.append({start, static_cast<int>(run.text.size()) + 1, format});
         start += static_cast<int>(run.text.size());
     }
+    return formats;
+}
 
+bool TextBlock::layOut(qreal scale, int length, bool elide)
+{
+    const QString text = elide ? text_.left(length) + ELLIPSIS : text_;
     const bool oneLine = style_.fit == TextFit::Shrink;
     QTextOption option(style_.align & Qt::AlignHorizontal_Mask);
     option.setWrapMode(oneLine ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     layout_ = std::make_unique<QTextLayout>(text, fontOf(assets_, runs_.empty() ? style_ : runs_[0].style, scale));
     layout_->setTextOption(option);
-    layout_->setFormats(formats);
+    if (runs_.size() > 1)
+        layout_->setFormats(formatsAt(scale));
     layout_->setCacheEnabled(true);
 
     lines_ = {};

@@ -24,6 +24,7 @@ public:
 private:
     /// Lays out the first `length` characters; true if they fit.
     bool layOut(qreal scale, int length, bool elide);
+    QList<QTextLayout::FormatRange> formatsAt(qreal scale) const;
     void elide(qreal scale);
     qreal top() const;
 
