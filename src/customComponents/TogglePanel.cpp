@@ -21,8 +21,8 @@ TogglePanel::TogglePanel(const HeaderProperties& headerProperties)
         const QRectF icon(1.25 * m.margin, m.row / 4, m.row / 2, m.row / 2);
         left = header->place<Image>(icon, headerProperties.defaultIcon)->right() + 0.75 * m.margin;
     }
-    header->place<Label>({left, 0, state.left() - m.margin / 2 - left, m.row}, headerProperties.label,
-                         Styles::text(Constants::DARK_GREY));
+    title_ = header->place<Label>({left, 0, state.left() - m.margin / 2 - left, m.row}, headerProperties.label,
+                                  Styles::text(titleColor()));
 
     body_ = place<Sprite>({0, header->height(), m.width, 0});
     body_->setClip(true);
@@ -59,12 +59,19 @@ void TogglePanel::resizeViewport(qreal viewportHeight, bool withAnim, const Acti
     onComplete();
 }
 
+QColor TogglePanel::titleColor() const
+{
+    // An open panel's header steps back behind its content, and a disabled one looks it.
+    return selected_ || !header->isEnabled() ? Constants::LIGHT_GREY : Constants::DARK_GREY;
+}
+
 void TogglePanel::setSelected(bool selected, bool withAnim)
 {
     using namespace TogglePanelEventType;
     if (std::exchange(selected_, selected) == selected)
         return;
     stateIcon_->setPicture(selected ? Constants::MINUS_ICON : Constants::PLUS_ICON);
+    title_->setStyle(title_->style().colored(titleColor()));
     events().dispatch(selected ? EXPAND_START : COLLAPSE_START);
     resizeViewport(selected ? content->height() : 0, withAnim,
                    [this, selected] { events().dispatch(selected ? EXPAND_COMPLETE : COLLAPSE_COMPLETE); });

@@ -30,6 +30,7 @@ public:
     explicit TogglePanel(const HeaderProperties& headerProperties);
 
     bool isSelected() const { return selected_; }
+    const Label& title() const { return *title_; }
     void toggle() { selected_ ? collapse() : expand(); }
     void expand(bool withAnim = true);
     void collapse(bool withAnim = true);
@@ -47,9 +48,11 @@ public:
 
 private:
     void setSelected(bool selected, bool withAnim);
+    QColor titleColor() const;
 
     Sprite* body_;
     Image* stateIcon_;
+    Label* title_;
     bool selected_ = false;
     ListenerSet resizing_{&listeners};
 };

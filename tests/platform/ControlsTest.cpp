@@ -125,6 +125,10 @@ TEST_F(Controls, AnAccordionKeepsOnePanelOpenAndMovesWhatFollows)
         advance(400ms);
         EXPECT_EQ(accordion->selectedItem(), open < 0 ? nullptr : panels[open]);
         EXPECT_EQ(accordion->height(), closed + (open < 0 ? 0 : 100));
+        // Only a closed panel that can open has a dark title.
+        for (int panel = 0; panel < 3; ++panel)
+            EXPECT_EQ(panels[panel]->title().style().color,
+                      panel == open || panel == 2 ? Constants::LIGHT_GREY : Constants::DARK_GREY);
     }
 }
 
