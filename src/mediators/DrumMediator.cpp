@@ -20,6 +20,20 @@ void preselect(List& list, int row)
     list.scrollToSelection(PRESELECTION_SCROLL);
 }
 
+/// The screens that may ask, and how each is answered.
+const std::map<Screen, EventType<QString>>& answers()
+{
+    static const std::map<Screen, EventType<QString>> ANSWERS{
+        {Screen::FiltersView, FilterValuesChange::VALUE_CHANGE},
+        {Screen::SearchView, FilterValuesChange::SEARCH_VALUE_CHANGE},
+        {Screen::MapSearchView, FilterValuesChange::MAP_SEARCH_VALUE_CHANGE},
+        {Screen::AddPropertyView, FilterValuesChange::ADD_PROPERTY_VALUE_CHANGE},
+        {Screen::EditPropertyView, FilterValuesChange::EDIT_PROPERTY_VALUE_CHANGE},
+        {Screen::SettingsView, SettingsValuesChange::VALUE_CHANGE},
+    };
+    return ANSWERS;
+}
+
 bool isListingForm(Screen screen)
 {
     return screen == Screen::AddPropertyView || screen == Screen::EditPropertyView;
@@ -62,12 +76,23 @@ void DrumMediator::viewRemoved()
 void DrumMediator::drumOkButtonEventHandler()
 {
     const DrumView& view = *currentView();
-    if (request_.isRange())
-        writeRange(view.drumMinList->selectedIndex(), view.drumMaxList->selectedIndex());
-    else if (isListingForm(request_.retrieveView))
-        writeFormChoice(view.singleColumnList->selectedIndex());
-    else
-        writeSearchChoice(view.singleColumnList->selectedIndex());
+    const Screen screen = request_.retrieveView;
+    const QString& type = request_.drumType;
+    // Each screen has the model written only for what it can ask; nobody else is answered at all.
+    if (!answers().contains(screen)) {
+        close();
+        return;
+    }
+    if (request_.isRange()) {
+        if (screen == Screen::FiltersView)
+            writeRange(view.drumMinList->selectedIndex(), view.drumMaxList->selectedIndex());
+    } else if (const int row = view.singleColumnList->selectedIndex(); isListingForm(screen)) {
+        writeFormChoice(row);
+    } else if (screen == Screen::SettingsView) {
+        writeLanguage(row);
+    } else if (screen == Screen::FiltersView || type == DrumType::REGION || type == DrumType::CITY) {
+        writeSearchChoice(row);
+    }
     close();
     answer();
 }
@@ -102,9 +127,10 @@ void DrumMediator::writeSearchChoice(int row)
     FiltersModel& filters = *filters_;
     const QString& type = request_.drumType;
     const QHash<QString, QString*> fields{
-        {DrumType::TIME, &filters.defaultTimeRange},        {DrumType::PROPERTY, &filters.selectedPropertyType},
-        {DrumType::CURRENCY, &filters.selectedCurrency},    {DrumType::SORT, &filters.selectedSorting},
-        {DrumType::LANGUAGE, &settings_->selectedLanguage},
+        {DrumType::TIME, &filters.defaultTimeRange},
+        {DrumType::PROPERTY, &filters.selectedPropertyType},
+        {DrumType::CURRENCY, &filters.selectedCurrency},
+        {DrumType::SORT, &filters.selectedSorting},
     };
     if (QString* field = fields.value(type)) {
         *field = request_.data.value(std::max(0, row));
@@ -117,6 +143,12 @@ void DrumMediator::writeSearchChoice(int row)
         filters.selectedCityName = request_.data.value(row, filters.selectedCityName);
         filters.selectedCityID = request_.ids.value(row);
     }
+}
+
+void DrumMediator::writeLanguage(int row)
+{
+    if (request_.drumType == DrumType::LANGUAGE)
+        settings_->selectedLanguage = request_.data.value(std::max(0, row));
 }
 
 // Without a choice, a form gets the text by which it knows an unfilled row.
@@ -144,14 +176,6 @@ void DrumMediator::writeFormChoice(int row)
 
 void DrumMediator::answer()
 {
-    static const std::map<Screen, EventType<QString>> ANSWERS{
-        {Screen::FiltersView, FilterValuesChange::VALUE_CHANGE},
-        {Screen::SearchView, FilterValuesChange::SEARCH_VALUE_CHANGE},
-        {Screen::MapSearchView, FilterValuesChange::MAP_SEARCH_VALUE_CHANGE},
-        {Screen::AddPropertyView, FilterValuesChange::ADD_PROPERTY_VALUE_CHANGE},
-        {Screen::EditPropertyView, FilterValuesChange::EDIT_PROPERTY_VALUE_CHANGE},
-        {Screen::SettingsView, SettingsValuesChange::VALUE_CHANGE},
-    };
     const QString what = isListingForm(request_.retrieveView) ? request_.initializer : request_.drumType;
-    dispatcher_->dispatch(ANSWERS.at(request_.retrieveView), what);
+    dispatcher_->dispatch(answers().at(request_.retrieveView), what);
 }

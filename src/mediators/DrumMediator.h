@@ -32,6 +32,7 @@ private:
     void writeRange(int minRow, int maxRow);
     void writeSearchChoice(int row);
     void writeFormChoice(int row);
+    void writeLanguage(int row);
     void answer();
 
     Inject<EventDispatcher> dispatcher_;

@@ -136,6 +136,47 @@ TEST_F(Shell, APickerWithAnIndexOutsideItsRowsOrWithoutItsViewDoesNoHarm)
     EXPECT_TRUE(shows<HomeView>());
 }
 
+TEST_F(Shell, APickerWritesTheRowChosenAndOnlyWhatItsScreenAsksFor)
+{
+    auto& filters = get<FiltersModel>();
+    ListenerSet owner;
+    QStringList answers;
+    for (const EventType<QString> type : {FilterValuesChange::VALUE_CHANGE, FilterValuesChange::SEARCH_VALUE_CHANGE,
+                                          FilterValuesChange::ADD_PROPERTY_VALUE_CHANGE})
+        get<EventDispatcher>().listen(type, owner, [&answers, type](const QString& what) {
+            answers << QString::fromLatin1(type.name.data(), std::ssize(type.name)) + ' ' + what;
+        });
+
+    // Villages of one name are told apart by the row, whichever screen asks.
+    const QStringList twins{"Калиновка", "Калиновка"};
+    struct Case {
+        DrumData request;
+        QString answer;
+    };
+    for (const Case& c :
+         {Case{{twins, DrumType::REGION, Screen::FiltersView, {}, -1, {"11", "22"}}, "valueChnage region"},
+          {{twins, DrumType::REGION, Screen::AddPropertyView, "regionButton", -1, {"11", "22"}},
+           "addPropertyValueChange regionButton"}}) {
+        filters.selectedRegionID.clear();
+        openPicker(c.request);
+        tapRow("singleColumnList", 0);
+        tap("drumOkButton");
+        EXPECT_EQ(filters.selectedRegionID, "11");
+        EXPECT_EQ(answers.takeLast(), c.answer);
+    }
+
+    // The keyword search has no time range to set, and nobody at all answers for the home screen.
+    const QString time = filters.defaultTimeRange;
+    for (const Screen screen : {Screen::SearchView, Screen::HomeView}) {
+        openPicker({{"a", "b"}, DrumType::TIME, screen});
+        tapRow("singleColumnList", 1);
+        tap("drumOkButton");
+        EXPECT_FALSE(has("drumOkButton"));
+    }
+    EXPECT_EQ(filters.defaultTimeRange, time);
+    EXPECT_THAT(answers, ElementsAre("searchValueChange time"));
+}
+
 TEST_F(Shell, RecentSearchesAreUniqueNewestFirstAndAtMostTwenty)
 {
     for (int i = 1; i <= 21; ++i)
