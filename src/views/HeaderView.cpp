@@ -68,6 +68,9 @@ void HeaderView::showLocationAsBack(bool back)
 {
     currentLocationBtn->setStyle(Styles::iconButton(
         back ? Constants::BACK_ARROW_ICON : Constants::CURRENT_LOCATION_ICON, Constants::headerHeight() / 2));
+    const TextKey spokenName = back ? BACK : MAP;
+    std::ranges::find(buttons_, currentLocationBtn, &decltype(buttons_)::value_type::first)->second = spokenName.key;
+    currentLocationBtn->setAccessible(QAccessible::Button, spokenName());
 }
 
 Button* HeaderView::addButton(const char* name, const char* icon, qreal x, TextKey spokenName)

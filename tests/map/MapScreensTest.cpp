@@ -25,6 +25,7 @@ TEST_F(MapTest, MapSearchShowsCardsAndMakesRoomForThePicker)
     openFromMenu(FOR_SALE());
     pick("regionSelector", "Одесская область");
     tap("currentLocationBtn");
+    EXPECT_EQ(find("currentLocationBtn").accessibleName(), BACK());
     const QRectF underRows(0, 318, 480, 482);
     EXPECT_EQ(page.ready().frame(), underRows);
     EXPECT_EQ(requests("GET", "on-map").at(0).query,
