@@ -7,7 +7,10 @@ using namespace TextConstants;
 using End = ResultsList::End;
 using testing::Contains;
 using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 
 TEST_F(ListTest, SavedListingsPageBothWaysAroundADeletedOne)
 {
@@ -117,8 +120,11 @@ TEST_F(ListTest, ListsReachedByBackNeverPassOffAnotherListsListings)
     back();
     ASSERT_TRUE(shows<ResultsView>());
     EXPECT_EQ(countLine(), "24");
+    server.clearRequests();
     turnPage(End::Bottom);
     EXPECT_EQ(listed(), run(47, 28));
+    EXPECT_EQ(requests("GET", "saved-properties").size(), 1);
+    EXPECT_THAT(requests("GET", "mobile_api"), Each(Field(&portal::Request::authorization, Not(IsEmpty()))));
 }
 
 TEST_F(ListTest, ListsReachedByBackAfterASignOutShowNothingOfTheUser)

@@ -106,6 +106,21 @@ TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
     EXPECT_EQ(strip().pageIndex(), 1);
 }
 
+TEST_F(DetailsTest, APhotoWithoutAnAddressKeepsNoOtherWaiting)
+{
+    launch();
+    search(101, 110);
+    const QString url = get<ResultsModel>().allResults[1]["images"].at(0)["url"].text();
+    showPage(Record::parse(
+        QString(R"({"count":1,"results":[{"id":1,"images":[{"url":null},{"url":"%1"}]}]})").arg(url).toUtf8()));
+    const Duration start = clock().now();
+    open(0);
+    waitUntil([this] { return has("photosCount"); });
+    EXPECT_LT(clock().now() - start, 1s);
+    EXPECT_EQ(photosHeld(), 1);
+    EXPECT_EQ(count("noImage", &find("detailsPager")), 1);
+}
+
 TEST_F(DetailsTest, TheGalleryKeepsToItsListingAndGivesTheBackKeyBack)
 {
     launch();

@@ -124,6 +124,20 @@ TEST_F(ListTest, APageThatFailsOrIsEmptyLeavesTheListUsable)
     EXPECT_EQ(listed(), run(101, 120));
 }
 
+TEST_F(ListTest, OnlyAPageOfSavedEntriesIsWalked)
+{
+    launch();
+    search(101, 130);
+    // Nothing in this page says "address", and yet it holds a listing.
+    server.inject({.kind = Kind::Answer,
+                   .targetContains = "needle",
+                   .status = 200,
+                   .body = R"({"count":11,"next":null,"previous":null,"results":[{"id":999,"price":5}]})"});
+    turnPage(End::Bottom);
+    EXPECT_EQ(listed().back(), 999);
+    EXPECT_EQ(requests("GET", "mobile_api").size(), 1);
+}
+
 TEST_F(ListTest, APageThatComesAfterLeavingChangesNothing)
 {
     launch();

@@ -51,6 +51,7 @@ TEST_F(ListTest, ItemsAndDetailsShowWhatABrokenRecordHas)
         auto& details = waitFor<DetailsView>();
         waitUntil([&] { return holds(details, "noImage"); });
         EXPECT_THAT(texts(&details), Contains(PHONE() + "  - "));
+        EXPECT_EQ(texts(&details).contains("<i>Киев"), index == 0);
         back();
     }
 }

@@ -35,14 +35,17 @@ void PhotoStrip::layOut()
 
 void PhotoStrip::loadPhoto(int index)
 {
-    photos_->loadAtWidth(loading_, images_.at(index)["url"].text(), width(), [this, index](const QImage& photo) {
+    const auto shown = [this, index](const QImage& photo) {
         append(photo);
         const bool isLast = index + 1 == images_.size();
         // The strip shows each photo as it comes, unless the user has begun to leaf through them.
         if (!isBrowsed_)
             scrollToPage(isLast ? 0 : index);
         isLast ? allPhotosShown.fire() : loadPhoto(index + 1);
-    });
+    };
+    // A photo without an address would be asked for in vain, while the ones after it wait.
+    const QString url = images_.at(index)["url"].text();
+    url.isEmpty() ? shown({}) : photos_->loadAtWidth(loading_, url, width(), shown);
 }
 
 void PhotoStrip::append(const QImage& photo)
