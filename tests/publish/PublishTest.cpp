@@ -434,7 +434,9 @@ TEST_P(Tour, ListingForms)
     screenshot("add-photo");
     EXPECT_EQ(Constants::cameraArray().size(), 1U);
 
+    // The photo of the form left behind is not this listing's.
     openEditForm(*this);
+    EXPECT_TRUE(Constants::cameraArray().empty());
     screenshot("edit");
     auto& form = find<ScrollContainer>("form");
     form.scrollTo(form.maxScrollPosition());
