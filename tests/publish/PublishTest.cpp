@@ -105,6 +105,8 @@ TEST_F(Publish, AListingIsCreatedWithPhotosFoundEditedAndDeleted)
     EXPECT_TRUE(shows<ProfileView>());
     EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 24);
     const Record body = sentBody();
+    EXPECT_GT(body["phones"].size(), 0);
+    EXPECT_EQ(body["phones"].toJson(), get<UserModel>().userInformation()["phones"].toJson());
     for (const auto& [key, expected] : {std::pair("addr_street", "Абрикосовая"),
                                         {"addr_house", "7"},
                                         {"addr_city", "Киев"},
@@ -220,6 +222,16 @@ TEST_F(Publish, AnUnplacedListingKeepsItsPhotosAndIsCorrectedInTheEditForm)
     EXPECT_EQ(all<PhotoPage>().size(), 1U);
     EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 24);
 
+    // Without photos the form that is shown stays, and the next update goes to the same listing.
+    const EditPropertyView* form = &waitFor<EditPropertyView>();
+    const std::string address =
+        "/properties/" + std::to_string(get<ResultsModel>().currentResultObject["id"].integer());
+    apply();
+    waitForPopup(REGION_ERROR());
+    waitForNoPopup();
+    EXPECT_EQ(&waitFor<EditPropertyView>(), form);
+    EXPECT_EQ(requests("POST", address + "/").size(), 1U);
+
     addPhoto(*this, "takeAPhotoButton", "b");
     apply();
     waitForPopup(REGION_ERROR());
@@ -264,6 +276,81 @@ TEST_F(Publish, AUserWithoutAPhoneHasToTypeOne)
     apply();
     waitForPopup(PROPERTY_SAVED());
     EXPECT_EQ(sentBody()["phones"].toJson(), R"(["380670000000"])");
+}
+
+TEST_F(Publish, RowsShowAndSendTheirApiValuesAndAPickerClosedOnNothingLeavesItsRowUnchosen)
+{
+    launchSignedIn();
+    openAddForm(*this);
+    for (const char* row : {"deal_typeButton", "rooms"}) {
+        tap(row);
+        tap("drumOkButton");
+    }
+    EXPECT_EQ(value("deal_typeButton"), SELECT());
+    EXPECT_EQ(value("rooms"), "0");
+    pick("property_type", FLAT());
+    pick("region", "Киевская область");
+    pick("citySelector", "Киев");
+    fill("addr_street", "Абрикосовая");
+    fill("addr_house", "7");
+    fill("description", "Дом");
+    pick("currency", "Гривна");
+    fill("price", "100");
+    tap("completeButton");
+    EXPECT_EQ(popupText(), FILL_ALL_FIELDS());
+    pick("deal_typeButton", HOLIDAY());
+    tap("completeButton");
+    waitForPopup(PROPERTY_ADDED());
+
+    const auto sent = [this] {
+        const Record body = sentBody();
+        QStringList values;
+        for (const char* key : {"deal_type", "property_type", "currency", "rooms"})
+            values.append(body.has(key) ? body[key].text() : "-");
+        return values.join(' ');
+    };
+    EXPECT_EQ(sent(), "rent_daily flat UAH 0");
+
+    // The edit form keeps the listing's deal type, and leaves out what stands for no API value.
+    struct Case {
+        std::string listing;
+        QStringList shown;
+        QString expected;
+    };
+    for (const Case& c : {Case{"deal_type = 'sale', property_type = 'plot', currency = 'RUB', rooms = 3",
+                               {PLOT(), "Рубла", "3"},
+                               "sale plot RUB 3"},
+                          {"deal_type = 'rent', property_type = 'office', currency = 'GBP', rooms = NULL",
+                           {"", "", ""},
+                           "rent - - 0"}}) {
+        SCOPED_TRACE(c.listing);
+        waitForNoPopup();
+        edit(c.listing);
+        EXPECT_EQ(QStringList({value("property_type"), value("currency"), value("rooms")}), c.shown);
+        if (c.shown.back().isEmpty()) {
+            for (const char* row : {"rooms", "currency"}) {
+                tap(row);
+                tap("drumOkButton");
+            }
+            EXPECT_EQ(value("currency"), SELECT());
+        }
+        apply();
+        waitForPopup(PROPERTY_SAVED());
+        EXPECT_EQ(sent(), c.expected);
+    }
+}
+
+TEST_F(Publish, DeletingTheLastOwnListingStaysOnItsForm)
+{
+    server.execute("UPDATE listings SET owner_id = 2 WHERE owner_id = 1 AND id <> 1");
+    launchSignedIn();
+    edit("price = 1");
+    tap("deleteButton");
+    tap("agreeButton");
+    waitForPopup(NO_PROPERTIES_TO_EDIT());
+    EXPECT_TRUE(shows<EditPropertyView>());
+    EXPECT_FALSE(get<UserModel>().isOwned(1));
+    EXPECT_EQ(ownListings(), 0);
 }
 
 TEST_F(Publish, TheLookUpFillsThePlaceRowsAndOnlyTheListingsOwnRegionIsSent)
@@ -347,7 +434,9 @@ TEST_P(Tour, ListingForms)
     screenshot("add-photo");
     EXPECT_EQ(Constants::cameraArray().size(), 1U);
 
+    // The photo of the form left behind is not this listing's.
     openEditForm(*this);
+    EXPECT_TRUE(Constants::cameraArray().empty());
     screenshot("edit");
     auto& form = find<ScrollContainer>("form");
     form.scrollTo(form.maxScrollPosition());
