@@ -120,6 +120,7 @@ TEST_F(SignIn, ALaterFailureLeavesTheUserSignedInWithWhatWasLoaded)
     addSavedSearches();
     for (const auto& [fault, sent, searches, opensProfile] : {
              Case{{.kind = Kind::Answer, .targetContains = "/user_person/", .status = 200, .body = emptyPage}, 1, 0},
+             Case{{.kind = Kind::Answer, .targetContains = "/user/", .status = 200, .body = emptyPage}, 1, 0},
              Case{{.kind = Kind::Answer, .targetContains = "saved-searches", .times = -1}, 6, 0},
              Case{{.kind = Kind::Answer, .targetContains = "saved-searches", .skip = 2}, 3, 20},
              Case{{.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401}, 1, 25},
@@ -134,6 +135,9 @@ TEST_F(SignIn, ALaterFailureLeavesTheUserSignedInWithWhatWasLoaded)
         EXPECT_EQ(shows<ProfileView>(), opensProfile);
         EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
         EXPECT_EQ(stored("savedUser")["savedSearches"].size(), searches);
+        // What was added to the user's record is on the device too, though no setter followed.
+        EXPECT_EQ(stored("savedUser")["userInformation"].toJson().toStdString(),
+                  user().userInformation().toJson().toStdString());
         EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
     }
 }
