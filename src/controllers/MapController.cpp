@@ -31,21 +31,6 @@ QString arguments(LatLngVO position)
     return Record(position.lat).text() + ", " + Record(position.lon).text();
 }
 
-/// A script literal that no text can break out of.
-QString literal(const QString& text)
-{
-    QString escaped;
-    for (const QChar character : text) {
-        if (character == '\\' || character == '\'')
-            escaped += QString('\\') + character;
-        else if (character.isPrint())
-            escaped += character;
-        else
-            escaped += QString::asprintf("\\u%04x", character.unicode());
-    }
-    return '\'' + escaped + '\'';
-}
-
 } // namespace
 
 void MapController::createMap(const QRectF& rectangle)
@@ -144,7 +129,7 @@ void MapController::reallyAddMarkers()
             continue;
         const QString name = uniqueName(record, index);
         markersDict_.insert(name, {name, record["id"].integer(), *position});
-        view_->runJavaScript("addMarker(" + arguments(*position) + ", " + literal(name) + ");");
+        view_->runJavaScript("addMarker(" + arguments(*position) + ", " + HTMLBuilder::scriptString(name) + ");");
         last = position;
     }
     if (last)

@@ -88,3 +88,17 @@ QString HTMLBuilder::mapService() const
         settings_.mapScript + (settings_.mapScript.contains('?') ? '&' : '?') + "key=" + settings_.mapKey;
     return QString(R"(<script src="%1"></script>)").arg(address.toHtmlEscaped());
 }
+
+QString HTMLBuilder::scriptString(const QString& text)
+{
+    QString escaped;
+    for (const QChar character : text) {
+        if (character == '\\' || character == '\'')
+            escaped += QString('\\') + character;
+        else if (character >= ' ' && character <= '~')
+            escaped += character;
+        else
+            escaped += QString::asprintf("\\u%04x", character.unicode());
+    }
+    return '\'' + escaped + '\'';
+}

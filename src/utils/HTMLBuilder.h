@@ -14,6 +14,10 @@ public:
     /// Holds the page's scripts and pictures.
     QUrl assetFolder() const;
 
+    /// The text as a script string literal in plain ASCII, which no text can end early: separators that a script
+    /// engine might take for the end of a line are escaped too.
+    static QString scriptString(const QString& text);
+
 private:
     QString mapService() const;
 

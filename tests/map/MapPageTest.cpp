@@ -112,6 +112,9 @@ TEST_F(MapPageTest, EveryMarkerReportsItsOwnListingWhateverItsRecordHolds)
     };
     EXPECT_THAT(idsTouched(touchAll, 8), ElementsAre(1, 2, 3, 4, 5, 6, 7, 100));
     EXPECT_FALSE(page.evaluate("'broken' in window").isTruthy());
+    // The names reach the page whole, and in nothing that an engine could read as the end of a line.
+    for (const QString& address : addresses)
+        EXPECT_THAT(HTMLBuilder::scriptString(address).toStdString(), testing::MatchesRegex("'[ -~]*'"));
 }
 
 TEST_F(MapPageTest, MarkersOnOneSpotCanEachBeReachedByFingerAndMouse)
