@@ -63,6 +63,23 @@ TEST_F(Lifecycle, OnlyTheFirstLaunchShowsTheTutorial)
     launch();
 }
 
+TEST_F(Lifecycle, TheProvincesOfEveryPageArriveInOrderAndEachOnce)
+{
+    server.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                   "INSERT INTO regions (name, kind, parent_id) SELECT printf('Край %03d', i), 'province', 1 FROM n");
+    launch();
+    QStringList names;
+    for (const Record& province : get<FiltersModel>().mainRegions)
+        names << province["name"].text();
+    QStringList ordered = names;
+    ordered.sort();
+    ordered.removeDuplicates();
+
+    EXPECT_EQ(requests("GET", "regions").size(), 2U);
+    EXPECT_EQ(names.size(), 124);
+    EXPECT_EQ(names, ordered);
+}
+
 TEST_F(Lifecycle, WithoutANetworkTheLoadingScreenWaitsAndThenGoesOn)
 {
     server.stop();
@@ -196,7 +213,14 @@ TEST_F(Lifecycle, AnUncaughtErrorIsLoggedAndAsksForARestart)
 
     EXPECT_EQ(popupText(), SOMETHING_WENT_WRONG());
     EXPECT_TRUE(get<GameModel>().viewsStack.empty());
-    EXPECT_THAT(logged("Error"), Contains("Uncaught Error: boom"));
+
+    // A second error while the popup is up is reported and handled in the same way.
+    get<GameModel>().viewsStack.push_back(Screen::HomeView);
+    clock().after(owner, 1s, [] { throw std::runtime_error("again"); });
+    advance(1s);
+    EXPECT_EQ(popupText(), SOMETHING_WENT_WRONG());
+    EXPECT_TRUE(get<GameModel>().viewsStack.empty());
+    EXPECT_THAT(logged("Error"), ElementsAre("Uncaught Error: boom", "Uncaught Error: again"));
 }
 
 TEST_F(Lifecycle, TheRatePromptWaitsForFiveLaunchesAndADayAndRemembersItsAnswer)
