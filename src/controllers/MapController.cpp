@@ -53,6 +53,7 @@ bool MapController::createView()
         return false;
     view_ = named(stage_->nativeLayer().adopt(std::move(view)), "map");
     view_->setAccessible(QAccessible::Graphic, TextConstants::MAP());
+    view_->setVisible(!covered_);
     view_->loaded.listen(view_->listeners, [this] { reallyAddMarkers(); });
     view_->messagePosted.listen(view_->listeners, [this](const QString& text) { onPageMessage(text); });
     view_->crashed.listen(view_->listeners, [this] {
@@ -104,6 +105,13 @@ void MapController::setTouchable(bool touchable)
 {
     if (view_)
         view_->setTouchable(touchable);
+}
+
+void MapController::setCovered(bool covered)
+{
+    covered_ = covered;
+    if (view_)
+        view_->setVisible(!covered);
 }
 
 void MapController::show() const

@@ -36,6 +36,8 @@ public:
     void moveMap(qreal x);
     /// A map that is not touchable leaves the touches to what lies under it.
     void setTouchable(bool touchable);
+    /// Something above the map must be seen whole: the map stays hidden, also a new one, until it is uncovered.
+    void setCovered(bool covered);
 
     const QRectF& currentPosition() const { return currentPosition_; }
 
@@ -61,6 +63,7 @@ private:
     Inject<Popups> popups_;
     WebView* view_ = nullptr;
     QRectF currentPosition_;
+    bool covered_ = false;
     Record::Items currentResults_;
     QHash<QString, MapMarkerVO> markersDict_;
     ListenerSet resizing_{&lifetime};

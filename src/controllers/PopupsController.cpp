@@ -20,11 +20,18 @@ void PopupsController::onShowPopup(const PopupMessageVO& request)
     ErrorPopupView* popup = currentMessage_ = popupLayer_->addView<ErrorPopupView>();
     popup->showMessage(request);
 
-    const auto avoidMap = [this, popup] {
-        popup->keepMessageAbove(map_->isMapCreated() ? map_->currentPosition().top() : popup->height());
-    };
-    avoidMap();
-    map_->placed.listen(popup->listeners, avoidMap);
+    // A message moves above a shown map; a popup that must be answered hides the map until it goes, since a map
+    // can leave too little room for its buttons, and the Back key cannot close it.
+    if (popup->asksSomething()) {
+        map_->setCovered(true);
+        popup->disposed.listen(popup->listeners, [this] { map_->setCovered(false); });
+    } else {
+        const auto avoidMap = [this, popup] {
+            popup->keepMessageAbove(map_->isMapCreated() ? map_->currentPosition().top() : popup->height());
+        };
+        avoidMap();
+        map_->placed.listen(popup->listeners, avoidMap);
+    }
 
     const auto close = [this] { dispatcher_->dispatch(PopUpEvent::HIDE_POPUPS); };
     if (request.popupType == C_PopupMessageType::INFO)

@@ -121,7 +121,8 @@ std::optional<Duration> PortalRequest::pauseBeforeResend(const HttpResponse& res
         return std::nullopt;
     if (endlessPause_)
         return endlessPause_;
-    if (response.isRefusal() || resends == MAX_RESENDS)
+    // An address that the client will not fetch is refused again however often it is asked for.
+    if (response.isRefusal() || resends == MAX_RESENDS || !isWebAddress(request_.url))
         return std::nullopt;
     return FIRST_RESEND_PAUSE * (1 << resends);
 }

@@ -56,6 +56,12 @@ void ErrorPopupView::keepMessageAbove(qreal bottom)
         spinner_->setPosition((band.center() - QPointF(0, spinner / 2)).toPoint());
 }
 
+bool ErrorPopupView::asksSomething() const
+{
+    const QString& type = propertyInfo.popupType;
+    return type == Type::LOGIN || type == Type::OK || QUESTIONS.contains(type);
+}
+
 void ErrorPopupView::addButtons()
 {
     const Metrics m;

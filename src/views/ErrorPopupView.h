@@ -11,6 +11,8 @@ public:
     void showMessage(const PopupMessageVO& request);
     /// Moves the text and the spinner into the band that ends at `bottom`, for when something covers the rest.
     void keepMessageAbove(qreal bottom);
+    /// It has inputs or buttons, which nothing may cover.
+    bool asksSomething() const;
 
     /// The request shown, for the action that its YES runs.
     PopupMessageVO propertyInfo;

@@ -6,6 +6,7 @@
 #include "models/DetailsModel.h"
 #include "models/GameModel.h"
 #include "models/ResultsModel.h"
+#include "models/constants/C_PopupMessageType.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/WebView.h"
 #include "platform/display/Image.h"
@@ -107,6 +108,34 @@ TEST_F(MapTest, PopupsStandAboveTheMapWhereverItIs)
     EXPECT_GT(find("popupText").y(), 100);
     map().tweenTo({0, 160, 480, 560});
     expectAboveMap();
+}
+
+// A popup that waits for an answer comes over the details map, whose sign-in failed a while ago, say. The map
+// would leave it no room, and Back cannot close it.
+TEST_F(MapTest, APopupThatAsksHidesTheMapUntilItIsAnswered)
+{
+    keepThreeListings();
+    launch();
+    openMapSearch();
+    tap("searchButton");
+    waitFor<MapResultsView>();
+    tapMarker(page.markers().at(0));
+    tap(waitFor<MapPropertyItem>());
+    tap("mapBtn");
+    page.ready();
+    ASSERT_EQ(title(), DETAILS_MAP());
+
+    get<Popups>().show({MUST_BE_LOGGED_IN(), C_PopupMessageType::LOGIN});
+    EXPECT_TRUE(map().isMapCreated());
+    EXPECT_FALSE(has("map"));
+    tap("cancelLogInButton");
+    waitForNoPopup();
+    EXPECT_TRUE(has("map"));
+
+    // A message only moves above it.
+    get<Popups>().info(SEARCHING_FAILED());
+    EXPECT_TRUE(has("map"));
+    EXPECT_LE(find("popupText").mapRectToScene(find("popupText").bounds()).bottom(), find("map").y());
 }
 
 TEST_F(MapTest, TheMapSlidesWithTheMenuAndATapOnItClosesTheMenu)

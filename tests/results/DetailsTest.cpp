@@ -106,19 +106,24 @@ TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
     EXPECT_EQ(strip().pageIndex(), 1);
 }
 
-TEST_F(DetailsTest, APhotoWithoutAnAddressKeepsNoOtherWaiting)
+TEST_F(DetailsTest, APhotoWithoutAWebAddressKeepsNoOtherWaiting)
 {
     launch();
     search(101, 110);
     const QString url = get<ResultsModel>().allResults[1]["images"].at(0)["url"].text();
-    showPage(Record::parse(
-        QString(R"({"count":1,"results":[{"id":1,"images":[{"url":null},{"url":"%1"}]}]})").arg(url).toUtf8()));
-    const Duration start = clock().now();
-    open(0);
-    waitUntil([this] { return has("photosCount"); });
-    EXPECT_LT(clock().now() - start, 1s);
-    EXPECT_EQ(photosHeld(), 1);
-    EXPECT_EQ(count("noImage", &find("detailsPager")), 1);
+    for (const char* unusable : {"null", R"("file:///etc/passwd")", R"("")"}) {
+        showPage(Record::parse(QString(R"({"count":1,"results":[{"id":1,"images":[{"url":%1},{"url":"%2"}]}]})")
+                                   .arg(unusable, url)
+                                   .toUtf8()));
+        const Duration start = clock().now();
+        open(0);
+        waitUntil([this] { return has("photosCount"); });
+        EXPECT_LT(clock().now() - start, 1s) << unusable;
+        EXPECT_EQ(photosHeld(), 1) << unusable;
+        EXPECT_EQ(count("noImage", &find("detailsPager")), 1) << unusable;
+        back();
+        waitUntil([this] { return !has("detailsPager"); });
+    }
 }
 
 TEST_F(DetailsTest, TheGalleryKeepsToItsListingAndGivesTheBackKeyBack)

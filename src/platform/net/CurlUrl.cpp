@@ -39,6 +39,11 @@ QByteArray CurlUrl::part(CURLUPart which) const
     return result;
 }
 
+bool isWebAddress(const QString& address)
+{
+    return CurlUrl(address).isValid();
+}
+
 bool isSameOrigin(const QString& first, const QString& second)
 {
     const CurlUrl a(first);

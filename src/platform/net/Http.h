@@ -25,5 +25,8 @@ struct HttpResponse {
     bool isRefusal() const { return status >= 400 && status < 500; }
 };
 
+/// Whether the HTTP client fetches it: an absolute http or https address.
+bool isWebAddress(const QString& address);
+
 /// Whether both are http or https addresses of one scheme, host and port, as the HTTP client itself reads them.
 bool isSameOrigin(const QString& first, const QString& second);
