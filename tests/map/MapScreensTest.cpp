@@ -120,7 +120,9 @@ TEST_F(MapTest, APopupThatAsksHidesTheMapUntilItIsAnswered)
     tap("searchButton");
     waitFor<MapResultsView>();
     tapMarker(page.markers().at(0));
+    page.ready();
     tap(waitFor<MapPropertyItem>());
+    ASSERT_EQ(title(), DETAILS());
     tap("mapBtn");
     page.ready();
     ASSERT_EQ(title(), DETAILS_MAP());
