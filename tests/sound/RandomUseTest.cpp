@@ -200,8 +200,9 @@ protected:
         EXPECT_THAT((QStringList{Type::LOADING, Type::INFO, Type::CONNECTION, Type::ERROR}),
                     testing::Not(testing::Contains(popupType())));
         EXPECT_FALSE(has("busyIndicator"));
-        const QStringList exits{"mainMenuBtn",       "cancelBtn", "resultsBtn",       "backBtn",    "cancelButton",
-                                "cancelLogInButton", "okButton",  "drumCancelButton", "closeButton"};
+        // An open side menu may have pushed the screen's own buttons out of the window, but offers its sign button.
+        const QStringList exits{"mainMenuBtn",       "cancelBtn", "resultsBtn",       "backBtn",     "cancelButton",
+                                "cancelLogInButton", "okButton",  "drumCancelButton", "closeButton", "signOutBtn"};
         EXPECT_TRUE(std::ranges::any_of(all<Button>(), [&](const Button* button) {
             return exits.contains(button->objectName()) && user.canTouch(*button);
         })) << "There is no way out";
