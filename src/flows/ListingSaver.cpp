@@ -44,8 +44,7 @@ void ListingSaver::unsave(const Record& listing, Feedback feedback)
         noteChange(id, false, feedback);
         unsaved.fire(id);
     };
-    // The doubled slash at the start is part of this endpoint's address.
-    const QString path = '/' + Constants::SAVED_PROPERTIES_URL + QString::number(id) + "/delete_by_property_id/";
+    const QString path = Constants::SAVED_PROPERTIES_URL + QString::number(id) + "/delete_by_property_id/";
     portal_->post(path).withToken().withForm({}).send(lifetime, removed, [this] { popups_->info(DELETING_FAILED()); });
 }
 

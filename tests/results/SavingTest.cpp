@@ -49,7 +49,7 @@ TEST_F(SavingTest, CardsAndRowsSaveAndRemove)
 
         act(1, "deleteIndicatorSprite");
         expectPopup(PROPERTY_DELETED());
-        EXPECT_EQ(requests("POST", "").at(1).target, "//mobile_api/saved-properties/48/delete_by_property_id/");
+        EXPECT_EQ(requests("POST", "").at(1).target, "/mobile_api/saved-properties/48/delete_by_property_id/");
         EXPECT_FALSE(holds(item(1), "checkImage") || has("deleteIndicatorSprite"));
         EXPECT_EQ(stored("savedUser")["savedProperties"]["count"].integer(), 24);
     }
