@@ -384,6 +384,44 @@ TEST_F(Publish, TheLookUpFillsThePlaceRowsAndOnlyTheListingsOwnRegionIsSent)
     }
 }
 
+// A portal may keep the listing in its region when it cannot place a changed address, and need not tell the status
+// of a later answer.
+TEST_F(Publish, TheLookUpRunsOnEveryEntryAlsoAfterAnUpdateThatCouldNotBePlaced)
+{
+    launchSignedIn();
+    edit("region_id = 4");
+    server.inject({.kind = Kind::Answer,
+                   .method = "POST",
+                   .targetContains = "/properties/1/",
+                   .status = 200,
+                   .body = R"({"id":1,"region":4,"status":11})"});
+    apply();
+    waitForPopup(REGION_ERROR());
+    waitForNoPopup();
+
+    for (const QString& outcome : {PROPERTY_SAVED(), REGION_ERROR()}) {
+        get<Navigator>().open(Screen::HomeView);
+        get<Navigator>().open(Screen::EditPropertyView);
+        waitForNoPopup();
+        EXPECT_EQ(value("region"), "Киевская область");
+        EXPECT_TRUE(find("citySelector").isEnabled());
+        server.inject({.kind = Kind::Answer,
+                       .method = "POST",
+                       .targetContains = "/properties/1/",
+                       .status = 200,
+                       .body = outcome == REGION_ERROR() ? R"({"id":1,"status":11})" : R"({"id":1,"region":4})"});
+        apply();
+        waitForPopup(outcome);
+        waitForNoPopup();
+    }
+
+    // So is a listing that is itself the answer of a create that could not be placed.
+    get<ResultsModel>().currentResultObject.set("status", 11);
+    get<Navigator>().open(Screen::EditPropertyView);
+    waitForNoPopup();
+    EXPECT_EQ(value("region"), "Киевская область");
+}
+
 TEST_F(Publish, WithoutACameraTheTileEndsAsACancel)
 {
     if (!QDir("/dev").entryList({"video*"}, QDir::System).isEmpty())
