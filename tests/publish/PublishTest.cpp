@@ -210,6 +210,20 @@ TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
     EXPECT_EQ(text("phone0"), "");
 }
 
+TEST_F(Publish, ASiteAddressThatEndsInASlashMakesNoEmptyPathSegment)
+{
+    settings.siteAddress += '/';
+    launchSignedIn();
+    get<ResultsModel>().currentResultObject =
+        Record::parse(R"({"id":1,"region":3,"images":[{"id":1,"url":"/photos/1.jpg"},{"id":2,"url":"photos/2.jpg"}]})");
+    get<Navigator>().open(Screen::EditPropertyView);
+    settle();
+    EXPECT_EQ(value("region"), "Киевская область");
+    EXPECT_EQ(std::ranges::count(all<Image>(), Constants::NO_IMAGE, &Image::pictureName), 0);
+    for (const portal::Request& request : server.requests())
+        EXPECT_EQ(request.target.find("//"), std::string::npos) << request.target;
+}
+
 TEST_F(Publish, AnUnplacedListingKeepsItsPhotosAndIsCorrectedInTheEditForm)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), testPhoto(PHOTO), testPhoto(PHOTO)}));
