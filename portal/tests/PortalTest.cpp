@@ -52,7 +52,12 @@ protected:
 
     static Json bodyOf(const httplib::Result& result) { return result ? Json::parse(result->body) : Json(); }
     static int statusOf(const httplib::Result& result) { return result ? result->status : 0; }
-    Json get(const std::string& path) { return bodyOf(client->Get("/mobile_api/" + path)); }
+    /// With the format variable, without which a list is not given.
+    Json get(const std::string& path)
+    {
+        return bodyOf(
+            client->Get("/mobile_api/" + path + (path.find('?') == std::string::npos ? "?" : "&") + "format=json"));
+    }
     std::string local(const std::string& address) const { return address.substr(server->address().size()); }
 
     std::unique_ptr<portal::Server> server;
@@ -76,14 +81,29 @@ TEST_F(PortalTest, OnlyTheOwnerChangesThings)
 
     signIn(portal::NO_PHONE_EMAIL);
     EXPECT_EQ(changes(), (std::vector{403, 403, 403, 404, 403}));
-    client->Post("//mobile_api/saved-properties/24/delete_by_property_id/");
+    client->Post("/mobile_api/saved-properties/24/delete_by_property_id/");
     EXPECT_EQ(get("properties/?own")["count"], 0);
 
     signIn(portal::DEMO_EMAIL);
     EXPECT_EQ(get("saved-properties/")["count"], 24);
     EXPECT_EQ(changes(), (std::vector{200, 201, 204, 204, 204}));
-    EXPECT_EQ(statusOf(client->Post("//mobile_api/saved-properties/24/delete_by_property_id/")), 204);
+    EXPECT_EQ(statusOf(client->Post("/mobile_api/saved-properties/24/delete_by_property_id")), 204);
     EXPECT_EQ(get("saved-properties/")["count"], 23);
+}
+
+TEST_F(PortalTest, APathWithAnEmptySegmentOrAListWithoutTheFormatIsNotServed)
+{
+    signIn(portal::DEMO_EMAIL);
+    for (const char* path : {"//mobile_api/saved-properties/24/delete_by_property_id/",
+                             "/mobile_api//saved-properties/24/delete_by_property_id/",
+                             "/mobile_api/saved-properties/24//delete_by_property_id/"})
+        EXPECT_EQ(statusOf(client->Post(path)), 404) << path;
+    EXPECT_EQ(get("saved-properties/")["count"], 24);
+    EXPECT_EQ(statusOf(client->Get("/mobile_api//properties/?format=json")), 404);
+
+    for (const char* list : {"properties/", "properties/?own", "saved-properties/", "regions/?format=api", "user/"})
+        EXPECT_EQ(statusOf(client->Get("/mobile_api/" + std::string(list))), 406) << list;
+    EXPECT_EQ(statusOf(client->Get("/mobile_api/regions/3")), 200);
 }
 
 TEST_F(PortalTest, SearchFiltersAndOrders)
@@ -106,9 +126,11 @@ TEST_F(PortalTest, SearchFiltersAndOrders)
         {"guests_limit=3", {3}},
         {"guests_limit=5", {}},
         {"currency=USD&min_price=1000&max_price=1000", {1}},
-        {"price_from=30001&price_to=43000", {1}},
+        {"min_price=30001&max_price=43000", {1}},
         {"region=2", {2, 1}},
-        {"region_id=4", {2}},
+        {"region=4", {2}},
+        // A saved search's own names are no variables of the search.
+        {"price_from=30001&price_to=43000&region_id=4", {3, 2, 1}},
         {"min_update=2020-01-02", {3, 2}},
         {"lat=50.45&lon=30.52&radius=2", {1}},
         {"lat=50.45&lon=30.52&radius=2.2", {2, 1}},
@@ -132,12 +154,13 @@ TEST_F(PortalTest, SearchFiltersAndOrders)
     EXPECT_EQ(statusOf(client->Get("/mobile_api/properties/?region=1+OR+1")), 400);
 }
 
-TEST_F(PortalTest, PageLinksKeepTheQuery)
+TEST_F(PortalTest, PageLinksKeepTheQueryButTheFormat)
 {
     signIn(portal::DEMO_EMAIL);
     const Json page = get("properties/?own&format=json&page=2&format=json");
-    EXPECT_EQ(local(page["previous"]), "/mobile_api/properties/?page=1&own&format=json");
-    const Json last = bodyOf(client->Get(local(page["next"])));
+    EXPECT_EQ(local(page["previous"]), "/mobile_api/properties/?page=1&own");
+    EXPECT_EQ(statusOf(client->Get(local(page["next"]))), 406);
+    const Json last = bodyOf(client->Get(local(page["next"]) + "&format=json"));
     EXPECT_EQ(last["results"].size(), 3);
     EXPECT_TRUE(last["next"].is_null());
 }

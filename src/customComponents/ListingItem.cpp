@@ -33,6 +33,11 @@ ListingItem::ListingItem(Record itemData, Flags flags, qreal panelHeight)
         if (id == data["id"].integer())
             hidePanel();
     });
+    // A sign-in, or a change made elsewhere, can leave the panel shown offering what has been done already.
+    user_->listingsChanged.listen(listeners, [this] {
+        if (isPanelShown_ && panel_->objectName() != choosePanel().name)
+            showPanel();
+    });
 }
 
 void ListingItem::showDetails()
@@ -82,10 +87,12 @@ void ListingItem::showPanel()
         panel_->listeners.onTap(panel_, [this, &panel] { (this->*panel.action)(); });
     }
     panel_->slideTo(width() - panel_->width(), SLIDE_DURATION);
+    isPanelShown_ = true;
 }
 
 void ListingItem::hidePanel()
 {
+    isPanelShown_ = false;
     if (panel_)
         panel_->slideTo(width(), SLIDE_DURATION, [this] { std::exchange(panel_, nullptr)->dispose(); });
 }

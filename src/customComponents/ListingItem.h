@@ -51,4 +51,6 @@ private:
     qreal panelHeight_;
     SwipeGesture swipe_{*this};
     Sprite* panel_ = nullptr;
+    /// The panel is in view or on its way there.
+    bool isPanelShown_ = false;
 };

@@ -8,6 +8,7 @@
 #include "flows/PhotoLoader.h"
 #include "flows/Popups.h"
 #include "platform/controls/Button.h"
+#include "platform/net/Links.h"
 #include "utils/Metrics.h"
 
 namespace {
@@ -19,7 +20,7 @@ QString addressOf(const Record& image)
     const Inject<Settings> settings;
     const QString url = image["url"].text();
     const bool isWhole = url.contains(settings->siteAddress) || url.contains(settings->imageAddress);
-    return isWhole ? url : settings->siteAddress + url;
+    return isWhole ? url : Links::join(settings->siteAddress, url);
 }
 
 } // namespace

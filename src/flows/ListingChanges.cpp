@@ -12,11 +12,14 @@
 
 namespace {
 
-/// The lists and the Back key still lead to the old record, and must not bring its old values back.
+/// The lists and the Back key still lead to the old record, and must not bring its old values back. The status tells
+/// of one answer only, and a later one need not repeat it.
 void overwrite(Record listing, const Record& answer)
 {
-    for (const auto& [key, value] : answer.members())
-        listing.set(key, value);
+    for (const auto& [key, value] : answer.members()) {
+        if (key != "status")
+            listing.set(key, value);
+    }
 }
 
 } // namespace
@@ -30,7 +33,7 @@ void ListingChanges::applyChangesToProperty(const Record& body)
     const bool hasPhotos = !Constants::cameraArray().empty();
     const auto done = [this, listing, hasPhotos](const Record& answer) {
         overwrite(listing, answer);
-        updated(listing, hasPhotos);
+        updated(ListingSender::isUnplaced(answer), hasPhotos);
     };
     popups_->loading(running_, TextConstants::UPDATING());
     sender_.update(running_, listing, body,
@@ -45,9 +48,9 @@ void ListingChanges::watchScreen()
     views_->layer().childSprites().back()->disposed.listen(screen_, [this] { screen_.clear(); });
 }
 
-void ListingChanges::updated(const Record& listing, bool hadPhotos)
+void ListingChanges::updated(bool isUnplaced, bool hadPhotos)
 {
-    if (!ListingSender::isUnplaced(listing)) {
+    if (!isUnplaced) {
         popups_->info(TextConstants::PROPERTY_SAVED());
         if (screen_.isActive()) {
             frames_->delayedCall(screen_, Popups::INFO_DURATION,

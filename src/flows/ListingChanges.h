@@ -20,7 +20,7 @@ public:
 
 private:
     void watchScreen();
-    void updated(const Record& listing, bool hadPhotos);
+    void updated(bool isUnplaced, bool hadPhotos);
     void deleted(qint64 id);
 
     Inject<Portal> portal_;

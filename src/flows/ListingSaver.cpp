@@ -41,11 +41,11 @@ void ListingSaver::unsave(const Record& listing, Feedback feedback)
     popups_->loading(lifetime, DELETING());
     const auto removed = [this, id, feedback](const Record&) {
         popups_->info(PROPERTY_DELETED());
-        noteChange(id, false, feedback);
+        // First, so that an item takes its panel away rather than change it for the save panel.
         unsaved.fire(id);
+        noteChange(id, false, feedback);
     };
-    // The doubled slash at the start is part of this endpoint's address.
-    const QString path = '/' + Constants::SAVED_PROPERTIES_URL + QString::number(id) + "/delete_by_property_id/";
+    const QString path = Constants::SAVED_PROPERTIES_URL + QString::number(id) + "/delete_by_property_id/";
     portal_->post(path).withToken().withForm({}).send(lifetime, removed, [this] { popups_->info(DELETING_FAILED()); });
 }
 

@@ -38,12 +38,13 @@ void OwnListings::loadFirstPage(ListenerSet& owner, const std::function<void(con
 {
     popups_->loading(owner, TextConstants::LOADING());
     const auto open = [this, onPage](Record page) {
+        // An empty page replaces the list too, or going back to it would show what has been deleted.
+        page.set(Listing::OWN_PAGE, true);
+        results_->resultsObject = page;
         if (page["count"].integer() == 0) {
             popups_->info(TextConstants::NO_PROPERTIES_TO_EDIT(), PopUpEvent::CONFIRM_CHANGING_PROPERTY);
             return;
         }
-        page.set(Listing::OWN_PAGE, true);
-        results_->resultsObject = page;
         onPage(page);
         popups_->hide();
     };

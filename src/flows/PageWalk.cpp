@@ -10,8 +10,10 @@ struct Progress {
     QSet<QString> followed;
 };
 
-void request(ListenerSet& owner, const PortalRequest& next, const std::shared_ptr<Progress>& progress)
+void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progress>& progress)
 {
+    // A portal need not repeat the format variable in its links, and then would not answer in JSON.
+    next.withFormat();
     const auto onPage = [&owner, progress](const Record& page) {
         const PageWalk& walk = progress->walk;
         std::ranges::copy(page["results"], std::back_inserter(progress->records));

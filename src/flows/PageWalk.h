@@ -3,9 +3,10 @@
 #include "flows/Portal.h"
 
 /// Follows the `next` links of a list to its end, one page after the other, and gathers the records of all pages.
+/// Every page is asked for with the format variable, which is added where a link lacks it.
 struct PageWalk {
     PortalRequest first;
-    /// Makes the request for a `next` link.
+    /// Makes the request for a `next` link, with whatever it needs besides the format variable.
     std::function<PortalRequest(const QString& link)> follow;
     std::function<void(const Record::Items& records)> onDone;
     /// Gets the records of the pages before the one that failed.

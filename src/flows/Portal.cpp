@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "models/UserModel.h"
+#include "platform/net/Links.h"
 
 namespace {
 constexpr Duration FIRST_RESEND_PAUSE = 250ms;
@@ -9,7 +10,7 @@ constexpr Duration FIRST_RESEND_PAUSE = 250ms;
 
 QString Portal::resolve(const QString& address) const
 {
-    return address.startsWith('/') ? settings_->siteAddress + address : address;
+    return address.startsWith('/') ? Links::join(settings_->siteAddress, address) : address;
 }
 
 PortalRequest::PortalRequest(const Portal& portal, const QByteArray& method, const QString& url)
@@ -20,9 +21,14 @@ PortalRequest::PortalRequest(const Portal& portal, const QByteArray& method, con
 
 PortalRequest& PortalRequest::withQuery(const UrlVariables& variables)
 {
-    if (!variables.isEmpty())
-        request_.url += (request_.url.contains('?') ? '&' : '?') + variables.encode();
+    request_.url = Links::withQuery(request_.url, variables.encode());
     return *this;
+}
+
+PortalRequest& PortalRequest::withFormat()
+{
+    // A link from an answer may carry it already, with a value of its own.
+    return Links::hasVariable(request_.url, "format") ? *this : withQuery({{"format", "json"}});
 }
 
 PortalRequest& PortalRequest::withToken()

@@ -30,8 +30,10 @@ class PortalRequest {
 public:
     static constexpr int MAX_RESENDS = 5;
 
+    /// Adds to the query, in front of any fragment.
     PortalRequest& withQuery(const UrlVariables& variables);
-    PortalRequest& withFormat() { return withQuery({{"format", "json"}}); }
+    /// Adds the format variable unless the address names one already.
+    PortalRequest& withFormat();
     /// The token goes to the site address alone; a request to any other is sent without it.
     PortalRequest& withToken();
     PortalRequest& withForm(const UrlVariables& fields);

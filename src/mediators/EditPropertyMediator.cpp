@@ -3,7 +3,6 @@
 #include "customComponents/ChoiceRow.h"
 #include "customComponents/PhoneRows.h"
 #include "customComponents/PictureStrip.h"
-#include "flows/ListingSender.h"
 #include "models/FiltersModel.h"
 
 namespace Type = C_PopupMessageType;
@@ -26,7 +25,8 @@ void EditPropertyMediator::viewAdded(EditPropertyView& view)
     view.pictureContainer->deleteTapped.listen(
         listeners, [this](const Record& image, PhotoPage& page) { deletePhotoConfirmation(image, page); });
 
-    if (!view.data["region"].isNull() && !ListingSender::isUnplaced(view.data))
+    // Also after an answer that could not place the address: the listing may still have a region.
+    if (!view.data["region"].isNull())
         checkRegion(view);
 }
 

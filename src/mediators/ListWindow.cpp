@@ -44,7 +44,6 @@ void ListWindow::loadNext()
             catchUp(Constants::SAVED_PROPERTIES_URL, currentlyLoadedPage() + 1);
             return;
         }
-        request.withFormat();
     } else {
         request.withProgress([this](qint64 loaded, qint64 announced) {
             if (announced > 0)
@@ -67,7 +66,7 @@ void ListWindow::loadPrevious()
 // The pages are read from the start instead, up to the first that has something new.
 void ListWindow::catchUp(const QString& link, int pagesLeft)
 {
-    fetch(portal_->get(link).withFormat(), [this, pagesLeft](const Record& page) {
+    fetch(portal_->get(link), [this, pagesLeft](const Record& page) {
         Record entries = page["results"];
         std::erase_if(entries.editItems(), [this](const Record& entry) {
             const auto isPointedAt = [&](const Record& held) { return held["id"].isSameAs(entry["property"]); };
@@ -82,6 +81,8 @@ void ListWindow::catchUp(const QString& link, int pagesLeft)
 
 void ListWindow::fetch(PortalRequest request, std::function<void(const Record&)> onAnswer)
 {
+    // Links need not carry the format variable, without which a portal may answer in another format.
+    request.withFormat();
     if (Listing::isAccountPage(firstPage_))
         request.withToken();
     request.resending().send(*owner_, std::move(onAnswer), [this] {

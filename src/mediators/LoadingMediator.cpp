@@ -18,12 +18,12 @@ void LoadingMediator::viewAdded(LoadingView& view)
 
 void LoadingMediator::loadProvinces(LoadingView& view)
 {
-    const auto request = [this](const QString& address) {
-        return portal->get(address)
+    // A link to a later page carries the query already.
+    const auto follow = [this](const QString& link) { return portal->get(link).resendingForever(RETRY_PAUSE); };
+    const auto first =
+        follow(Constants::DATABASE_REGIONS_URL)
             .withQuery({{"page_size", "100"}, {"ordering", "name"}, {"parent", "1"}, {"kind", "province"}})
-            .withFormat()
-            .resendingForever(RETRY_PAUSE);
-    };
+            .withFormat();
     const auto proceed = [this, &view](const Record::Items& provinces) {
         filters_->mainRegions = provinces;
         popups->hide();
@@ -32,5 +32,5 @@ void LoadingMediator::loadProvinces(LoadingView& view)
     const auto startOver = [this, &view](const Record::Items&) {
         clock_->after(listeners, RETRY_PAUSE, [this, &view] { loadProvinces(view); });
     };
-    PageWalk{request(Constants::DATABASE_REGIONS_URL), request, proceed, startOver}.start(listeners);
+    PageWalk{first, follow, proceed, startOver}.start(listeners);
 }

@@ -88,12 +88,31 @@ QString SavedSearchQuery::toJson() const
 
 UrlVariables SavedSearchQuery::searchVariables() const
 {
-    UrlVariables variables;
-    for (const auto& [name, value] : members_.members()) {
-        const QString text = name == "ordering" ? ordering() : name == "currency" ? currency() : value.text();
-        variables.set(QString::fromStdString(name), text);
+    const SavedSearchQuery& query = *this;
+    const auto known = [](const ValueTable& table, const QString& value) {
+        return table.labelOf(value).isEmpty() ? QString() : value;
+    };
+    // The property search reads only its own names, and only the values that its filters can send.
+    const std::pair<const char*, QString> variables[] = {
+        {"deal_type", dealType() ? query["deal_type"] : QString()},
+        {"property_type", known(ValueTable::propertyTypes(), query["property_type"])},
+        {"min_rooms", query["min_rooms"]},
+        {"max_rooms", query["max_rooms"]},
+        {"guests_limit", query["guests_limit"]},
+        {"min_price", query["price_from"]},
+        {"max_price", query["price_to"]},
+        {"currency", known(ValueTable::currencies(), currency())},
+        {"region", query["region_id"]},
+        {"min_update", query["min_update"]},
+        {"ordering", known(ValueTable::orderings(), ordering())},
+        {"search", query["search"]},
+    };
+    UrlVariables search;
+    for (const auto& [name, value] : variables) {
+        if (!value.isEmpty())
+            search.set(name, value);
     }
-    return variables;
+    return search;
 }
 
 void SavedSearchQuery::applyTo(FiltersModel& filters, const Record& region) const

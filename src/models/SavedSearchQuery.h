@@ -7,7 +7,7 @@ class FiltersModel;
 struct DealType;
 
 /// The filter values that a saved search holds. They are stored under names of their own, which the property search
-/// accepts too, and with the two orderings by date the other way round.
+/// does not read, and with the two orderings by date the other way round.
 class SavedSearchQuery {
 public:
     /// What the filters stand at.
@@ -24,7 +24,7 @@ public:
 
     /// The text to store.
     QString toJson() const;
-    /// The variables of the property search that finds what the query describes.
+    /// The variables of the property search that finds what the query describes, under the search's names.
     UrlVariables searchVariables() const;
     /// Sets the filters to the query, so that its results can be refined. `region` is the record of its region.
     void applyTo(FiltersModel& filters, const Record& region) const;

@@ -6,6 +6,7 @@
 #include "events/PopUpEvent.h"
 #include "models/FiltersModel.h"
 #include "models/RequstModel.h"
+#include "models/ResultsModel.h"
 #include "models/SavedSearchQuery.h"
 #include "views/ListScreens.h"
 #include "views/ProfileView.h"
@@ -157,7 +158,7 @@ TEST_F(SavedSearchesTest, ARerunFindsWhatItsSummarySaysAndCanBeRefined)
         return more;
     };
     const portal::Request rerun = requests("GET", LIST).at(1);
-    EXPECT_EQ(rerun.query, with({{"price_from", "50"}, {"region_id", "3"}}));
+    EXPECT_EQ(rerun.query, with({{"min_price", "50"}, {"region", "3"}}));
     EXPECT_EQ(LIST + get<RequstModel>().urlVariables.encode().toStdString(), rerun.target);
     EXPECT_THAT(texts(&waitFor<CountLine>()), ElementsAre("Киев | a&b=c | 0"));
     EXPECT_EQ(title(), FOR_RENT_RESULTS());
@@ -168,6 +169,61 @@ TEST_F(SavedSearchesTest, ARerunFindsWhatItsSummarySaysAndCanBeRefined)
     tap("applyButton");
     settle();
     EXPECT_EQ(requests("GET", LIST).at(2).query, with({{"min_price", "50"}, {"region", "3"}}));
+}
+
+TEST_F(SavedSearchesTest, ARerunAsksForEveryStoredValueByTheNameThatTheSearchReads)
+{
+    struct Case {
+        const char* query;
+        Variables sent;
+        const char* matching;
+    };
+    for (const Case& c : {
+             Case{
+                 R"({"deal_type":"sale","property_type":"house","min_rooms":"2","max_rooms":"6","price_from":"1",
+                      "price_to":"90000000","currency":"USD","region_id":"2","min_update":"2001-02-03",
+                      "ordering":"-updated","search":"ул"})",
+                 {{"deal_type", "sale"},
+                  {"property_type", "house"},
+                  {"min_rooms", "2"},
+                  {"max_rooms", "6"},
+                  {"min_price", "1"},
+                  {"max_price", "90000000"},
+                  {"currency", "USD"},
+                  {"region", "2"},
+                  {"min_update", "2001-02-03"},
+                  {"ordering", "updated"},
+                  {"search", "ул"},
+                  {"format", "json"}},
+                 "deal_type = 'sale' AND property_type = 'house' AND rooms BETWEEN 2 AND 6 AND updated >= '2001-02-03' "
+                 "AND has_words(address || ' ' || description, 'ул') AND region_id IN (SELECT id FROM province)"},
+             // Only what the filters could have sent: a selection stored as its label, or an unknown member, is not.
+             {R"({"deal_type":"rent_daily","property_type":"Выбрать","guests_limit":"3","price_to":"900",
+                  "currency":"Гривна","region_id":4,"search":"","page":"2"})",
+              {{"deal_type", "rent_daily"},
+               {"guests_limit", "3"},
+               {"max_price", "900"},
+               {"currency", "UAH"},
+               {"region", "4"},
+               {"format", "json"}},
+              "deal_type = 'rent_daily' AND guests_limit >= 3 AND region_id = 4 AND "
+              "price * (SELECT uah FROM currencies WHERE code = currency) <= 900"},
+         }) {
+        SCOPED_TRACE(c.query);
+        server.execute("UPDATE saved_searches SET query = '" + std::string(c.query) + "' WHERE id = 1");
+        launchSignedIn();
+        openList();
+        openPanel(0);
+        server.clearRequests();
+        tap("searchButton");
+        waitFor<ResultsView>();
+        EXPECT_EQ(requests("GET", LIST).at(0).query, c.sent);
+        const long long found = server.queryNumber(
+            "WITH RECURSIVE province (id) AS (VALUES (2) UNION SELECT regions.id FROM regions JOIN province ON "
+            "parent_id = province.id) SELECT count(*) FROM listings WHERE " +
+            std::string(c.matching));
+        EXPECT_EQ(get<ResultsModel>().resultsObject["count"].integer(), found);
+    }
 }
 
 TEST_F(SavedSearchesTest, ADeletionIsSentOnceAndChangesTheListOnlyWhenItSucceeds)

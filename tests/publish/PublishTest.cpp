@@ -210,6 +210,20 @@ TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
     EXPECT_EQ(text("phone0"), "");
 }
 
+TEST_F(Publish, ASiteAddressThatEndsInASlashMakesNoEmptyPathSegment)
+{
+    settings.siteAddress += '/';
+    launchSignedIn();
+    get<ResultsModel>().currentResultObject =
+        Record::parse(R"({"id":1,"region":3,"images":[{"id":1,"url":"/photos/1.jpg"},{"id":2,"url":"photos/2.jpg"}]})");
+    get<Navigator>().open(Screen::EditPropertyView);
+    settle();
+    EXPECT_EQ(value("region"), "Киевская область");
+    EXPECT_EQ(std::ranges::count(all<Image>(), Constants::NO_IMAGE, &Image::pictureName), 0);
+    for (const portal::Request& request : server.requests())
+        EXPECT_EQ(request.target.find("//"), std::string::npos) << request.target;
+}
+
 TEST_F(Publish, AnUnplacedListingKeepsItsPhotosAndIsCorrectedInTheEditForm)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), testPhoto(PHOTO), testPhoto(PHOTO)}));
@@ -382,6 +396,44 @@ TEST_F(Publish, TheLookUpFillsThePlaceRowsAndOnlyTheListingsOwnRegionIsSent)
         EXPECT_EQ(sentBody()["region"].text(), c.sent);
         EXPECT_EQ(sentBody()["guests_limit"].text(), "3");
     }
+}
+
+// A portal may keep the listing in its region when it cannot place a changed address, and need not tell the status
+// of a later answer.
+TEST_F(Publish, TheLookUpRunsOnEveryEntryAlsoAfterAnUpdateThatCouldNotBePlaced)
+{
+    launchSignedIn();
+    edit("region_id = 4");
+    server.inject({.kind = Kind::Answer,
+                   .method = "POST",
+                   .targetContains = "/properties/1/",
+                   .status = 200,
+                   .body = R"({"id":1,"region":4,"status":11})"});
+    apply();
+    waitForPopup(REGION_ERROR());
+    waitForNoPopup();
+
+    for (const QString& outcome : {PROPERTY_SAVED(), REGION_ERROR()}) {
+        get<Navigator>().open(Screen::HomeView);
+        get<Navigator>().open(Screen::EditPropertyView);
+        waitForNoPopup();
+        EXPECT_EQ(value("region"), "Киевская область");
+        EXPECT_TRUE(find("citySelector").isEnabled());
+        server.inject({.kind = Kind::Answer,
+                       .method = "POST",
+                       .targetContains = "/properties/1/",
+                       .status = 200,
+                       .body = outcome == REGION_ERROR() ? R"({"id":1,"status":11})" : R"({"id":1,"region":4})"});
+        apply();
+        waitForPopup(outcome);
+        waitForNoPopup();
+    }
+
+    // So is a listing that is itself the answer of a create that could not be placed.
+    get<ResultsModel>().currentResultObject.set("status", 11);
+    get<Navigator>().open(Screen::EditPropertyView);
+    waitForNoPopup();
+    EXPECT_EQ(value("region"), "Киевская область");
 }
 
 TEST_F(Publish, WithoutACameraTheTileEndsAsACancel)

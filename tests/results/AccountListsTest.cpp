@@ -145,3 +145,26 @@ TEST_F(ListTest, ListsReachedByBackAfterASignOutShowNothingOfTheUser)
     settle();
     EXPECT_TRUE(requests("GET", "mobile_api").empty());
 }
+
+TEST_F(ListTest, TheLastOwnListingOnceDeletedIsShownNowhere)
+{
+    server.execute("UPDATE listings SET owner_id = 2 WHERE owner_id = 1 AND id <> 1");
+    launchSignedIn();
+    tap("profileBtn");
+    tap("addOwnArrowButton");
+    EXPECT_EQ(countLine(), "1");
+    tap(item(0));
+    waitForNoPopup();
+    tap("deleteButton");
+    tap("agreeButton");
+    waitForPopup(NO_PROPERTIES_TO_EDIT());
+    EXPECT_EQ(title(), EDIT_PROPERTY());
+
+    waitForNoPopup();
+    back();
+    EXPECT_EQ(title(), OWN_PROPERTIES());
+    EXPECT_EQ(countLine(), "0");
+    EXPECT_EQ(list().count(), 0);
+    back();
+    EXPECT_EQ(title(), PROFILE());
+}

@@ -20,6 +20,15 @@ protected:
         server.inject({.kind = Kind::Answer, .method = method, .targetContains = "saved-properties"});
     }
 
+    void signInFromPopup()
+    {
+        fill("emailField", portal::DEMO_EMAIL);
+        fill("passwordField", portal::DEMO_PASSWORD);
+        tap("popLogInButton");
+        waitForNoPopup();
+        server.clearRequests();
+    }
+
     void expectPopup(const QString& text)
     {
         waitForPopup(text);
@@ -49,7 +58,7 @@ TEST_F(SavingTest, CardsAndRowsSaveAndRemove)
 
         act(1, "deleteIndicatorSprite");
         expectPopup(PROPERTY_DELETED());
-        EXPECT_EQ(requests("POST", "").at(1).target, "//mobile_api/saved-properties/48/delete_by_property_id/");
+        EXPECT_EQ(requests("POST", "").at(1).target, "/mobile_api/saved-properties/48/delete_by_property_id/");
         EXPECT_FALSE(holds(item(1), "checkImage") || has("deleteIndicatorSprite"));
         EXPECT_EQ(stored("savedUser")["savedProperties"]["count"].integer(), 24);
     }
@@ -92,6 +101,40 @@ TEST_F(SavingTest, AVisitorSignsInFirst)
     tap("saveIndicatorSprite");
     expectPopup(PROPERTY_SAVED());
     EXPECT_TRUE(holds(item(1), "checkImage"));
+}
+
+// Listing 47 is one that the demo user has saved already.
+TEST_F(SavingTest, ASignInFromThePopupShowsTheUsersSavedListingsAtOnce)
+{
+    for (const Screen screen : {Screen::ResultsView, Screen::ListResultsView}) {
+        store("savedUser", "{}");
+        launch();
+        search(47, 49, screen);
+        swipe(item(2));
+        act(0, "saveIndicatorSprite");
+        EXPECT_EQ(popupText(), MUST_BE_LOGGED_IN());
+        signInFromPopup();
+        EXPECT_TRUE(holds(item(0), "deleteIndicatorSprite"));
+        EXPECT_FALSE(holds(item(0), "saveIndicatorSprite"));
+        EXPECT_TRUE(holds(item(2), "saveIndicatorSprite"));
+
+        tap("deleteIndicatorSprite");
+        expectPopup(PROPERTY_DELETED());
+        EXPECT_THAT(requests("POST", "saved-properties"), testing::SizeIs(1));
+        EXPECT_FALSE(holds(item(0), "deleteIndicatorSprite"));
+        server.execute("INSERT INTO saved_listings (user_id, listing_id) VALUES (1, 47)");
+    }
+
+    store("savedUser", "{}");
+    launch();
+    search(47, 49, Screen::ListResultsView);
+    tap(item(0));
+    tap("savePropertyBtn");
+    EXPECT_EQ(popupText(), MUST_BE_LOGGED_IN());
+    signInFromPopup();
+    EXPECT_TRUE(has("deleteBtn"));
+    EXPECT_FALSE(has("savePropertyBtn"));
+    EXPECT_TRUE(holds(find("detailsPager"), "checkImage"));
 }
 
 TEST_F(SavingTest, TheHeaderActsOnTheListingShownEvenWhenAnswersAreLate)

@@ -71,7 +71,7 @@ TEST_F(Requests, ThirtySecondsWithoutProgressIsAFailure)
 TEST_F(Requests, TheTokenGoesToTheSiteAloneAndOnlyWebAddressesAreFetched)
 {
     portal::Server other({.listings = 50, .passwordRounds = 1});
-    const std::string elsewhere = other.address() + "/mobile_api/regions/";
+    const std::string elsewhere = other.address() + "/mobile_api/regions/?format=json";
     const portal::Fault redirect{.kind = Kind::Answer, .status = 307, .headers = {{"Location", elsewhere}}};
 
     EXPECT_TRUE(succeeds(api().get(QString::fromStdString(elsewhere)).withToken()));
@@ -127,4 +127,33 @@ TEST_F(Requests, APageWalkInACircleFails)
     PageWalk{follow("/first"), follow, [](const auto&) { ADD_FAILURE(); }, [&](const auto&) { failed = true; }}.start(
         owner);
     waitUntil([&] { return failed; });
+}
+
+TEST_F(Requests, AWalkAsksForEveryPageInJsonOnceWhateverItsLinkHolds)
+{
+    const std::string user = server.address() + "/mobile_api/user/";
+    for (const auto& [link, target] : std::initializer_list<std::pair<std::string, std::string>>{
+             {user, "/mobile_api/user/?format=json"},
+             {user + "?page=1", "/mobile_api/user/?page=1&format=json"},
+             {user + "?format=json&page=1", "/mobile_api/user/?format=json&page=1"},
+             {user + "?page=1&format=api", "/mobile_api/user/?page=1&format=api"},
+             {user + "?page=1#top", "/mobile_api/user/?page=1&format=json"},
+             {user + "#top", "/mobile_api/user/?format=json"},
+             {user + "?format=json#top", "/mobile_api/user/?format=json"},
+             {user + "?search=a%23b%26format%3Dx", "/mobile_api/user/?search=a%23b%26format%3Dx&format=json"},
+         }) {
+        SCOPED_TRACE(link);
+        server.clearRequests();
+        server.inject({.kind = Kind::Answer,
+                       .targetContains = "first",
+                       .status = 200,
+                       .body = R"({"results":[{}],"next":")" + link + R"("})"});
+        std::optional<std::size_t> gathered;
+        const auto follow = [this](const QString& address) { return api().get(address).withToken(); };
+        const auto end = [&](const Record::Items& records) { gathered = records.size(); };
+        PageWalk{follow("/first"), follow, end, end}.start(owner);
+        waitUntil([&] { return gathered.has_value(); });
+        EXPECT_EQ(server.requests().back().target, target);
+        EXPECT_EQ(gathered, link.find("format=api") == std::string::npos ? 2U : 1U);
+    }
 }

@@ -129,6 +129,9 @@ std::string Call::ordering(const std::map<std::string, std::string>& allowed, co
 
 Json Call::page(const Selection& selection, long long usualSize) const
 {
+    // A web framework's format negotiation gives JSON to those who ask for it.
+    if (query("format") != "json")
+        refuse(406, "Добавьте format=json.");
     const long long size = std::clamp(wholeNumber(query("page_size")).value_or(usualSize), 1LL, LARGEST_PAGE);
     const long long number = wholeNumber(query("page")).value_or(1);
     const std::string from = " FROM " + selection.table + " WHERE " + selection.conditions;
@@ -149,11 +152,12 @@ Json Call::page(const Selection& selection, long long usualSize) const
 
 std::string Call::pageLink(long long number) const
 {
-    // The page comes first because clients look for "&format=json". They also add it again to each link they follow.
+    // The format is left out, as some frameworks do: clients that follow a link add it where it is missing.
     std::string address = site.address + request.path + "?page=" + std::to_string(number);
     const auto pieces = queryPieces(request);
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if (!piece->starts_with("page=") && std::find(pieces.begin(), piece, *piece) == piece)
+        const bool isKept = !piece->starts_with("page=") && !piece->starts_with("format=");
+        if (isKept && std::find(pieces.begin(), piece, *piece) == piece)
             address.append("&").append(*piece);
     }
     return address;

@@ -27,25 +27,18 @@ void complete(const Call& call, Json& listing)
     listing["images"] = photoRecords(call, listing["id"]);
 }
 
-/// Saved searches spell some variables in their own way.
-std::optional<double> eitherNumber(const Call& call, const char* name, const char* savedName)
-{
-    const auto number = call.queryNumber(name);
-    return number ? number : call.queryNumber(savedName);
-}
-
 void filterByPrice(const Call& call, Selection& listings)
 {
     const std::string currency = call.query("currency").empty() ? "UAH" : call.query("currency");
-    if (const auto least = eitherNumber(call, "min_price", "price_from"))
+    if (const auto least = call.queryNumber("min_price"))
         listings.where(PRICE_UAH + " >= " + ASKED_PRICE_UAH, {*least, currency});
-    if (const auto most = eitherNumber(call, "max_price", "price_to"))
+    if (const auto most = call.queryNumber("max_price"))
         listings.where(PRICE_UAH + " <= " + ASKED_PRICE_UAH, {*most, currency});
 }
 
 void filterByPlace(const Call& call, Selection& listings)
 {
-    if (const auto region = eitherNumber(call, "region", "region_id"))
+    if (const auto region = call.queryNumber("region"))
         listings.withinRegion("region_id", static_cast<long long>(*region));
     const auto lat = call.queryNumber("lat");
     const auto lon = call.queryNumber("lon");

@@ -33,7 +33,7 @@ const std::map<std::string, std::map<std::string, Endpoint>> ROUTES{
     {"/tiles/#/#/#.png", {{"GET", showTile}}},
 };
 
-/// A path as ROUTES spells it, without doubled or trailing slashes, and the numbers taken out of it.
+/// A path as ROUTES spells it, without a trailing slash, and the numbers taken out of it.
 struct Shape {
     std::string pattern;
     std::vector<long long> numbers;
@@ -69,10 +69,12 @@ std::string methodOf(const Request& request)
 Response dispatch(const Site& site, const Request& request)
 {
     Shape shape = shapeOf(request.path);
-    if (shape.pattern.empty())
+    if (shape.pattern.empty() && request.path.find_first_not_of('/') == std::string::npos)
         return reply({{"name", "domivo-portal"}});
+    // Like the routers of web frameworks, it matches no path with an empty segment, such as "//mobile_api/".
+    const bool hasEmptySegment = request.path.find("//") != std::string::npos;
     const auto methods = ROUTES.find(shape.pattern);
-    if (methods == ROUTES.end() || request.path.find('#') != std::string::npos)
+    if (methods == ROUTES.end() || hasEmptySegment || request.path.find('#') != std::string::npos)
         refuse(404, "Такого адреса нет.");
     const auto endpoint = methods->second.find(methodOf(request));
     if (endpoint == methods->second.end())
