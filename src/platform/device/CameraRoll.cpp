@@ -14,6 +14,8 @@ constexpr int COLUMNS = 3;
 constexpr qreal GAP = 2;
 constexpr std::size_t MAX_PICTURES = 20'000;
 constexpr QColor EMPTY_CELL(0x3A, 0x3A, 0x3C);
+/// The file is read on the worker, so its header is not known here: a thumbnail counts as the most the codec allows.
+constexpr qint64 THUMBNAIL_BYTES = DecodePlan{{1, 1}, PictureCodec::SHOWN_LIMIT.bytes}.workBytes();
 
 QStringList picturesIn(const QString& folder)
 {
@@ -73,7 +75,7 @@ private:
 
         const int pixels = qRound(side_ * Bitmap::pixelRatio());
         pool_->run(
-            cell.listeners, [path, pixels] { return PictureCodec::thumbnail(read(path), pixels); },
+            cell.listeners, THUMBNAIL_BYTES, [path, pixels] { return PictureCodec::thumbnail(read(path), pixels); },
             [&cell](const QImage& thumbnail) { cell.place<Bitmap>(cell.bounds(), thumbnail); });
     }
 

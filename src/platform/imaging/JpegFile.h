@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 /// Reads the structure of a JPEG file without decoding it. Any bytes are safe to give.
 namespace JpegFile {
@@ -9,5 +10,8 @@ namespace JpegFile {
 int orientation(const QByteArray& file);
 /// Whether the file is a JPEG that breaks off before its end. A decoder would paint the rest grey.
 bool isTruncated(const QByteArray& file);
+/// What libjpeg keeps beside the rows it gives: a progressive or multi-scan picture is held whole, as two bytes for
+/// every value of every component, however small it is decoded. 0 for a file decoded as it is read.
+qint64 coefficientBytes(const QByteArray& file);
 
 } // namespace JpegFile
