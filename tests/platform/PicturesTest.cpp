@@ -45,7 +45,7 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         {"a GIF whose frame claims more than its screen", gifClaiming({10, 10}, {60000, 60000}), {10, 10}},
         {"a PNG whose comments inflate to 280 MB", plainPng({100, 100}, 8, 280), {100, 100}},
         {"an ordinary PNG, reduced as it is read", plainPng({2000, 1500}), {480, 360}},
-        {"an ordinary JPEG, reduced as it is read", jpeg({4000, 3000}), {480, 360}},
+        {"a JPEG of 48 megapixels, as a user's camera publishes it", jpeg({6000, 8000}), {480, 640}},
     };
     for (const Case& test : cases) {
         QImage decoded;
