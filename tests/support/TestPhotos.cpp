@@ -154,14 +154,19 @@ QByteArray gifClaiming(QSize screen, QSize frame)
            image + pixels + ';';
 }
 
-double peakGrowthMegabytes(const std::function<void()>& work)
+double peakMegabytesDuring(const std::function<void()>& work)
 {
     // Writing 5 starts the peak again from what is resident now.
     QFile peak("/proc/self/clear_refs");
     if (!peak.open(QFile::WriteOnly) || peak.write("5") != 1)
         throw std::runtime_error("The peak of memory cannot be reset");
     peak.close();
-    const double before = megabytesOf(memoryStatus(), "VmRSS:");
     work();
-    return megabytesOf(memoryStatus(), "VmHWM:") - before;
+    return megabytesOf(memoryStatus(), "VmHWM:");
+}
+
+double peakGrowthMegabytes(const std::function<void()>& work)
+{
+    const double before = megabytesOf(memoryStatus(), "VmRSS:");
+    return peakMegabytesDuring(work) - before;
 }

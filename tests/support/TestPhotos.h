@@ -22,6 +22,8 @@ QByteArray plainPng(QSize size, int bitsPerChannel = 8, int textMegabytes = 0);
 QByteArray jpegClaiming(QSize size, bool progressive);
 /// A GIF with a logical screen of `screen` and one frame, all but empty, of `frame`.
 QByteArray gifClaiming(QSize screen, QSize frame);
+/// The process's highest resident memory while `work` ran.
+double peakMegabytesDuring(const std::function<void()>& work);
 /// How far the process's resident memory rose above where it was, at its highest while `work` ran.
 double peakGrowthMegabytes(const std::function<void()>& work);
 
