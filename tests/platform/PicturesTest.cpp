@@ -16,15 +16,6 @@ namespace {
 /// As a listing's photo is asked for on a screen 480 pixels wide.
 constexpr QSize SHOWN(480, 1);
 
-QByteArray jpeg(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QBuffer file;
-    picture.save(&file, "jpeg");
-    return file.data();
-}
-
 struct Case {
     const char* what;
     QByteArray file;
@@ -36,16 +27,21 @@ struct Case {
 
 TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
 {
+    // libjpeg passes over the byte with a warning, and would hold 8000 x 8000 coefficients.
+    QByteArray strayByteBeforeFrame = jpegClaiming({8000, 8000}, true);
+    strayByteBeforeFrame.insert(strayByteBeforeFrame.indexOf("\xFF\xC2"), '\0');
     const Case cases[] = {
         {"a PNG of 11000 x 11000 in a few hundred kilobytes", plainPng({11000, 11000}), {0, 0}},
         {"a 16-bit PNG, which Qt decodes whole before it scales", plainPng({6000, 6000}, 16), {0, 0}},
         {"a GIF of 11000 x 11000", gifClaiming({11000, 11000}, {11000, 11000}), {0, 0}},
         {"a baseline JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, false), {0, 0}},
         {"a progressive JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, true), {0, 0}},
+        {"a progressive JPEG that hides its frame behind a stray byte", strayByteBeforeFrame, {0, 0}},
+        {"a progressive JPEG of 12 megapixels, held whole but small", plainJpeg({4000, 3000}, true), {480, 360}},
         {"a GIF whose frame claims more than its screen", gifClaiming({10, 10}, {60000, 60000}), {10, 10}},
         {"a PNG whose comments inflate to 280 MB", plainPng({100, 100}, 8, 280), {100, 100}},
         {"an ordinary PNG, reduced as it is read", plainPng({2000, 1500}), {480, 360}},
-        {"a JPEG of 48 megapixels, as a user's camera publishes it", jpeg({6000, 8000}), {480, 640}},
+        {"a JPEG of 48 megapixels, as a user's camera publishes it", plainJpeg({6000, 8000}), {480, 640}},
     };
     for (const Case& test : cases) {
         QImage decoded;

@@ -86,16 +86,6 @@ QByteArray deflateRows(const QByteArray& row, qint64 rows)
     return out;
 }
 
-QByteArray jpegOf(const QImage& picture, bool progressive)
-{
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    QImageWriter writer(&file, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(picture);
-    return file.data();
-}
-
 double megabytesOf(const QByteArray& status, const char* field)
 {
     const qsizetype start = status.indexOf(field) + qstrlen(field);
@@ -128,11 +118,21 @@ QByteArray plainPng(QSize size, int bitsPerChannel, int textMegabytes)
            pngChunk("IEND", {});
 }
 
+QByteArray plainJpeg(QSize size, bool progressive)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
+    return file.data();
+}
+
 QByteArray jpegClaiming(QSize size, bool progressive)
 {
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    QByteArray file = jpegOf(picture, progressive);
+    QByteArray file = plainJpeg({64, 64}, progressive);
     const qsizetype frame = file.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0");
     qToBigEndian<quint16>(size.height(), file.data() + frame + 5);
     qToBigEndian<quint16>(size.width(), file.data() + frame + 7);

@@ -18,6 +18,8 @@ bool isUpright(const QByteArray& jpeg, QSize size);
 /// A grey PNG, deflated row by row, so that a picture of any size costs no more memory here than its file.
 /// `textMegabytes` adds compressed comments that inflate to about so much.
 QByteArray plainPng(QSize size, int bitsPerChannel = 8, int textMegabytes = 0);
+/// An even colour.
+QByteArray plainJpeg(QSize size, bool progressive = false);
 /// A small JPEG whose frame header claims `size`.
 QByteArray jpegClaiming(QSize size, bool progressive);
 /// A GIF with a logical screen of `screen` and one frame, all but empty, of `frame`.

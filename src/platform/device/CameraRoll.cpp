@@ -15,7 +15,7 @@ constexpr qreal GAP = 2;
 constexpr std::size_t MAX_PICTURES = 20'000;
 constexpr QColor EMPTY_CELL(0x3A, 0x3A, 0x3C);
 /// The file is read on the worker, so its header is not known here: a thumbnail counts as the most the codec allows.
-constexpr qint64 THUMBNAIL_BYTES = DecodePlan{{1, 1}, PictureCodec::SHOWN_LIMIT.bytes}.workBytes();
+constexpr qint64 THUMBNAIL_BYTES = 3 * PictureCodec::SHOWN_LIMIT.bytes;
 
 QStringList picturesIn(const QString& folder)
 {

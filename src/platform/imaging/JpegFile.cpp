@@ -86,19 +86,38 @@ bool JpegFile::isTruncated(const QByteArray& file)
     return scan >= 0 && file.lastIndexOf(END_OF_IMAGE) < scan;
 }
 
-qint64 JpegFile::coefficientBytes(const QByteArray& file)
+std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
 {
-    if (!file.startsWith(START_OF_IMAGE))
-        return 0;
-    const Numbers numbers{file};
-    const qsizetype frame = findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); });
+    const qsizetype frame = file.startsWith(START_OF_IMAGE)
+                                ? findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); })
+                                : -1;
     if (frame < 0)
-        return 0;
+        return std::nullopt;
+    // Only a sequential frame whose first scan holds every component is decoded as it is read.
+    const Numbers numbers{file};
+    const quint32 marker = numbers.at(frame, 2);
     const qint64 components = numbers.at(frame + 9, 1);
-    const qint64 values = qint64(numbers.at(frame + 5, 2)) * numbers.at(frame + 7, 2) * components;
-    // Only a baseline frame whose first scan holds every component is decoded as it is read.
     const qsizetype scan = findSegment(file, START_OF_SCAN);
-    const bool isSequential = numbers.at(frame, 2) <= 0xFFC1;
-    const bool isInterleaved = scan >= 0 && numbers.at(scan + 4, 1) >= components;
-    return isSequential && isInterleaved ? 0 : values * qint64(sizeof(qint16));
+    const bool isSequential = marker == 0xFFC0 || marker == 0xFFC1 || marker == 0xFFC9;
+    if (isSequential && scan >= 0 && numbers.at(scan + 4, 1) >= components)
+        return 0;
+
+    // Components sampled more coarsely than the finest have fewer blocks, of 64 values each.
+    const qint64 height = numbers.at(frame + 5, 2);
+    const qint64 width = numbers.at(frame + 7, 2);
+    const auto sampling = [&](qint64 component) { return numbers.at(frame + 11 + 3 * component, 1); };
+    qint64 finestAcross = 1;
+    qint64 finestDown = 1;
+    for (qint64 c = 0; c < components; ++c) {
+        finestAcross = std::max<qint64>(finestAcross, sampling(c) >> 4);
+        finestDown = std::max<qint64>(finestDown, sampling(c) & 0xF);
+    }
+    constexpr qint64 BLOCK = 8;
+    const auto blocks = [](qint64 length, qint64 share, qint64 finest) {
+        return (length * share + finest * BLOCK - 1) / (finest * BLOCK);
+    };
+    qint64 values = 0;
+    for (qint64 c = 0; c < components; ++c)
+        values += blocks(width, sampling(c) >> 4, finestAcross) * blocks(height, sampling(c) & 0xF, finestDown);
+    return values * BLOCK * BLOCK * qint64(sizeof(qint16));
 }

@@ -64,11 +64,13 @@ QSize covering(QSize size, QSize shown)
 DecodePlan planWith(Reader& file, QSize shown, DecodeLimit limit)
 {
     const QSize size = file.isAllowed() ? file.reader.size() : QSize();
-    if (size.isEmpty() || pixelsOf(size) > limit.sourcePixels)
+    const std::optional<qint64> held = file.format == "jpeg" ? JpegFile::coefficientBytes(file.bytes) : 0;
+    if (size.isEmpty() || pixelsOf(size) > limit.sourcePixels || !held)
         return {};
     const QSize decoded = file.reducesWhileReading() ? covering(size, shown) : size;
-    const qint64 bytes = pixelsOf(decoded) * file.pixelBytes() + JpegFile::coefficientBytes(file.bytes);
-    return bytes > limit.bytes ? DecodePlan{} : DecodePlan{decoded, bytes};
+    const qint64 pictureBytes = pixelsOf(decoded) * file.pixelBytes();
+    const DecodePlan plan{decoded, pictureBytes + *held, pictureBytes};
+    return plan.bytes > limit.bytes ? DecodePlan{} : plan;
 }
 
 } // namespace

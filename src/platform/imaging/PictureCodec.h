@@ -17,10 +17,12 @@ struct DecodePlan {
     QSize size;
     /// The most that the decoder holds at once.
     qint64 bytes = 0;
+    /// Of the decoded picture alone.
+    qint64 pictureBytes = 0;
 
     constexpr bool isRefused() const { return size.isEmpty(); }
     /// With the two copies that trimming and scaling make of the decoded picture.
-    constexpr qint64 workBytes() const { return 3 * bytes; }
+    constexpr qint64 workBytes() const { return bytes + 2 * pictureBytes; }
 };
 
 /// Picture files in and out. Safe on any thread.
@@ -28,7 +30,7 @@ namespace PictureCodec {
 
 /// For pictures that are only shown, such as the portal's photos: generous for any screen, small beside the memory
 /// of a phone, and far below what a small file can claim in its header.
-inline constexpr DecodeLimit SHOWN_LIMIT{64'000'000, 64 << 20};
+inline constexpr DecodeLimit SHOWN_LIMIT{64'000'000, 96 << 20};
 /// For the user's own photos, which are published at full size: room for a 48-megapixel camera and then some.
 inline constexpr DecodeLimit OWN_LIMIT{std::numeric_limits<qint64>::max(), 512 << 20};
 

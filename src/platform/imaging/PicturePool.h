@@ -12,7 +12,7 @@
 /// of memory: each job says what it holds at most, and waits, in the order given, until there is room for it.
 class PicturePool {
 public:
-    /// Two photos of the largest size shown, each with its working copies.
+    /// More than the largest job of a picture that is only shown, so that two ordinary ones run side by side.
     static constexpr qint64 MEMORY_BUDGET = 384 << 20;
     /// What a job is counted at when it does not say: a thumbnail, a drawing, a list of files.
     static constexpr qint64 SMALL_JOB_BYTES = 4 << 20;
