@@ -156,6 +156,23 @@ TEST_F(Publish, AListingIsCreatedWithPhotosFoundEditedAndDeleted)
     EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 23);
 }
 
+TEST_F(Publish, PicturesThatWouldTakeGigabytesAreDroppedAndTheFormGoesOn)
+{
+    // Held whole by libjpeg, decoded whole, and a small picture whose comments inflate to 280 MB.
+    const QByteArrayList pictures{jpegClaiming({11000, 11000}, true), gifClaiming({11000, 11000}, {11000, 11000}),
+                                  plainPng({100, 100}, 8, 280), testPhoto(PHOTO)};
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({}, pictures));
+    openAddForm(*this);
+    const double megabytes = peakGrowthMegabytes([this] {
+        for (const char* caption : {"held", "whole", "comments", "photo"})
+            addPhoto(*this, "browsePictures", caption);
+    });
+    EXPECT_LT(megabytes, 100);
+    EXPECT_EQ(popupType(), "");
+    ASSERT_EQ(all<PhotoTile>().size(), 2U);
+    EXPECT_EQ(QImage::fromData(Constants::cameraArray().back()->image).size(), PHOTO);
+}
+
 TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), "no picture", testPhoto(PHOTO)}));
