@@ -173,6 +173,32 @@ TEST_F(Publish, PicturesThatWouldTakeGigabytesAreDroppedAndTheFormGoesOn)
     EXPECT_EQ(QImage::fromData(Constants::cameraArray().back()->image).size(), PHOTO);
 }
 
+TEST_F(Publish, TheCameraRollLeavesBlankAPictureTooLargeToShowAndGoesOn)
+{
+    const QDir pictures(folder.filePath("Pictures"));
+    pictures.mkpath(".");
+    for (const auto& [name, bytes] :
+         {std::pair("huge.png", plainPng({11000, 11000})), {"photo.jpg", testPhoto(PHOTO)}}) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) > 0);
+    }
+    launchSignedIn(portal::DEMO_EMAIL, {.cameraRoll = std::make_unique<CameraRoll>(pictures.path())});
+    openAddForm(*this);
+    const double megabytes = peakGrowthMegabytes([this] {
+        tap("browsePictures");
+        find("huge.png");
+        settle();
+    });
+    EXPECT_LT(megabytes, 100);
+    EXPECT_TRUE(all<Bitmap>(&find("huge.png")).empty());
+    EXPECT_EQ(all<Bitmap>(&find("photo.jpg")).size(), 1U);
+
+    tap("photo.jpg");
+    waitForNoPopup();
+    settle();
+    EXPECT_EQ(all<PhotoTile>().size(), 1U);
+}
+
 TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), "no picture", testPhoto(PHOTO)}));

@@ -94,7 +94,7 @@ QImage PictureCodec::decode(const QByteArray& file, QSize shown, DecodeLimit lim
 
 QImage PictureCodec::thumbnail(const QByteArray& file, int side)
 {
-    const QImage picture = decode(file, {side, side}, SHOWN_LIMIT);
+    const QImage picture = decode(file, {side, side}, THUMBNAIL_LIMIT);
     const int kept = std::min(picture.width(), picture.height());
     const QImage square = picture.copy((picture.width() - kept) / 2, (picture.height() - kept) / 2, kept, kept);
     return square.isNull() ? square

@@ -31,6 +31,8 @@ namespace PictureCodec {
 /// For pictures that are only shown, such as the portal's photos: generous for any screen, small beside the memory
 /// of a phone, and far below what a small file can claim in its header.
 inline constexpr DecodeLimit SHOWN_LIMIT{64'000'000, 96 << 20};
+/// For the thumbnails of a grid, several of which are made at once: room for any camera's JPEG.
+inline constexpr DecodeLimit THUMBNAIL_LIMIT{SHOWN_LIMIT.sourcePixels, 48 << 20};
 /// For the user's own photos, which are published at full size: room for a 48-megapixel camera and then some.
 inline constexpr DecodeLimit OWN_LIMIT{std::numeric_limits<qint64>::max(), 512 << 20};
 
@@ -42,7 +44,7 @@ QImage decode(const QByteArray& file, QSize shown, DecodeLimit limit);
 /// Undoes an EXIF orientation, 1 to 8; any other value changes nothing.
 QImage upright(const QImage& picture, int orientation);
 QSize uprightSize(QSize stored, int orientation);
-/// The upright middle of the picture, as a square.
+/// The upright middle of the picture, as a square; null beyond the thumbnails' limit.
 QImage thumbnail(const QByteArray& file, int side);
 /// The picture put upright, as a JPEG without any tag; no second full-size bitmap is made on the way.
 QByteArray encodeJpeg(const QImage& picture, int orientation, int quality);
