@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 /// How much the benchmark does. A quick run only shows that it still works; its figures mean little.
 struct Effort {
     int launches;
@@ -14,3 +16,7 @@ void measureFromOutside(const Effort& effort);
 /// The application in this process, on a real window: screen changes, scrolling and growth.
 void measureFromInside(const Effort& effort);
 void measurePhoto(const Effort& effort);
+/// Peak memory with listing photos far too large to decode, beside ordinary ones; each run in a process of its own.
+void measurePictures(const Effort& effort);
+/// One such run, on `photos` "huge" or "ordinary": prints its peak.
+void runWithPictures(const QString& photos);

@@ -13,11 +13,17 @@ try {
     WebView::prepareProcess();
     const QGuiApplication application(argc, argv);
     QStringList parts = QCoreApplication::arguments().mid(1);
+    if (parts.size() == 2 && parts.first() == "--pictures-run") {
+        runWithPictures(parts.last());
+        return EXIT_SUCCESS;
+    }
     const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
 
     Report::heading();
-    for (const auto& [name, measure] :
-         {std::pair("outside", &measureFromOutside), {"inside", &measureFromInside}, {"photo", &measurePhoto}}) {
+    for (const auto& [name, measure] : {std::pair("outside", &measureFromOutside),
+                                        {"inside", &measureFromInside},
+                                        {"photo", &measurePhoto},
+                                        {"pictures", &measurePictures}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }

@@ -6,6 +6,7 @@
 #include "events/GameEvent.h"
 #include "platform/controls/Button.h"
 #include "platform/device/Devices.h"
+#include "platform/imaging/PictureCodec.h"
 #include "platform/imaging/PicturePool.h"
 #include "utils/PhotoProcessing.h"
 
@@ -20,8 +21,9 @@ void PhotoTile::process(const QByteArray& file)
 {
     spinner_ = add<BusyIndicator>(photoArea().center());
     const QSize pixels = (photoArea().size() * Bitmap::pixelRatio()).toSize();
+    const qint64 bytes = PictureCodec::plan(file, {}, PictureCodec::OWN_LIMIT).workBytes();
     pool_->run(
-        listeners, [file, pixels] { return processPhoto(file, pixels); },
+        listeners, bytes, [file, pixels] { return processPhoto(file, pixels); },
         [this](const ProcessedPhoto& photo) { photo.isNull() ? tellForm(true) : show(photo); });
 }
 

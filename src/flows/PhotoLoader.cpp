@@ -35,13 +35,19 @@ void PhotoLoader::load(ListenerSet& owner, const QString& url, QSize enough,
                        std::function<QImage(const QImage&)> prepare, Done done)
 {
     const auto process = [this, &owner, enough, prepare = std::move(prepare), done](const QByteArray& file) {
+        // The header alone says what the decode would hold; a picture beyond the limit is not decoded at all.
+        const DecodePlan plan = PictureCodec::plan(file, enough, PictureCodec::SHOWN_LIMIT);
+        if (plan.isRefused()) {
+            done({});
+            return;
+        }
         const auto work = [file, enough, prepare, ratio = Bitmap::pixelRatio()] {
-            const QImage decoded = PictureCodec::decode(file, enough);
+            const QImage decoded = PictureCodec::decode(file, enough, PictureCodec::SHOWN_LIMIT);
             QImage photo = decoded.isNull() ? decoded : prepare(decoded);
             photo.setDevicePixelRatio(ratio);
             return photo;
         };
-        pool_->run(owner, work, done);
+        pool_->run(owner, plan.workBytes(), work, done);
     };
     portal_->get(url).resending().download(owner, process, [done = std::move(done)] { done({}); });
 }

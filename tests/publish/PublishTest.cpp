@@ -156,6 +156,49 @@ TEST_F(Publish, AListingIsCreatedWithPhotosFoundEditedAndDeleted)
     EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), 23);
 }
 
+TEST_F(Publish, PicturesThatWouldTakeGigabytesAreDroppedAndTheFormGoesOn)
+{
+    // Held whole by libjpeg, decoded whole, and a small picture whose comments inflate to 280 MB.
+    const QByteArrayList pictures{jpegClaiming({11000, 11000}, true), gifClaiming({11000, 11000}, {11000, 11000}),
+                                  plainPng({100, 100}, 8, 280), testPhoto(PHOTO)};
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({}, pictures));
+    openAddForm(*this);
+    const double megabytes = peakGrowthMegabytes([this] {
+        for (const char* caption : {"held", "whole", "comments", "photo"})
+            addPhoto(*this, "browsePictures", caption);
+    });
+    EXPECT_LT(megabytes, 100);
+    EXPECT_EQ(popupType(), "");
+    ASSERT_EQ(all<PhotoTile>().size(), 2U);
+    EXPECT_EQ(QImage::fromData(Constants::cameraArray().back()->image).size(), PHOTO);
+}
+
+TEST_F(Publish, TheCameraRollLeavesBlankAPictureTooLargeToShowAndGoesOn)
+{
+    const QDir pictures(folder.filePath("Pictures"));
+    pictures.mkpath(".");
+    for (const auto& [name, bytes] :
+         {std::pair("huge.png", plainPng({11000, 11000})), {"photo.jpg", testPhoto(PHOTO)}}) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) > 0);
+    }
+    launchSignedIn(portal::DEMO_EMAIL, {.cameraRoll = std::make_unique<CameraRoll>(pictures.path())});
+    openAddForm(*this);
+    const double megabytes = peakGrowthMegabytes([this] {
+        tap("browsePictures");
+        find("huge.png");
+        settle();
+    });
+    EXPECT_LT(megabytes, 100);
+    EXPECT_TRUE(all<Bitmap>(&find("huge.png")).empty());
+    EXPECT_EQ(all<Bitmap>(&find("photo.jpg")).size(), 1U);
+
+    tap("photo.jpg");
+    waitForNoPopup();
+    settle();
+    EXPECT_EQ(all<PhotoTile>().size(), 1U);
+}
+
 TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), "no picture", testPhoto(PHOTO)}));

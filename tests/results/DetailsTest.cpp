@@ -1,6 +1,7 @@
 #include "results/ListTest.h"
 
 #include "platform/controls/List.h"
+#include "support/TestPhotos.h"
 #include "views/HomeView.h"
 
 using namespace TextConstants;
@@ -104,6 +105,34 @@ TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
     settle();
     EXPECT_EQ(photosHeld(), 3);
     EXPECT_EQ(strip().pageIndex(), 1);
+}
+
+TEST_F(DetailsTest, PhotosTooLargeToDecodeShowAsNoImageAndCostNothing)
+{
+    // Each would be half a gigabyte decoded, from a file of a few hundred kilobytes.
+    const std::string huge = plainPng({11000, 11000}).toHex().toStdString();
+    server.execute("UPDATE photos SET jpeg = X'" + huge + "' WHERE listing_id IN (101, 102)");
+    launch();
+    const double megabytes = peakGrowthMegabytes([this] {
+        search(101, 110);
+        settle();
+        for (const int index : {0, 1})
+            EXPECT_EQ(count("noImage", &item(index)), 1) << index;
+        open(0);
+        settle();
+        EXPECT_EQ(count("noImage", &find("detailsPager")), 3);
+        EXPECT_EQ(find<Label>("photosCount").text(), "3");
+        tap(strip());
+        settle();
+        EXPECT_TRUE(has("gallery"));
+        back();
+        turnTo(Qt::LeftArrow);
+        settle();
+        EXPECT_EQ(detailsId(), 102);
+        EXPECT_EQ(photosHeld(), 0);
+    });
+    EXPECT_LT(megabytes, 100);
+    EXPECT_EQ(popupType(), "");
 }
 
 TEST_F(DetailsTest, APhotoWithoutAWebAddressKeepsNoOtherWaiting)

@@ -14,6 +14,9 @@ constexpr int COLUMNS = 3;
 constexpr qreal GAP = 2;
 constexpr std::size_t MAX_PICTURES = 20'000;
 constexpr QColor EMPTY_CELL(0x3A, 0x3A, 0x3C);
+/// The file is read on the worker, so its header is not known here: a thumbnail counts as the most the codec allows,
+/// with its working copies.
+constexpr qint64 THUMBNAIL_BYTES = 3 * PictureCodec::THUMBNAIL_LIMIT.bytes;
 
 QStringList picturesIn(const QString& folder)
 {
@@ -73,8 +76,12 @@ private:
 
         const int pixels = qRound(side_ * Bitmap::pixelRatio());
         pool_->run(
-            cell.listeners, [path, pixels] { return PictureCodec::thumbnail(read(path), pixels); },
-            [&cell](const QImage& thumbnail) { cell.place<Bitmap>(cell.bounds(), thumbnail); });
+            cell.listeners, THUMBNAIL_BYTES, [path, pixels] { return PictureCodec::thumbnail(read(path), pixels); },
+            [&cell](const QImage& thumbnail) {
+                // A picture that cannot be shown leaves its cell blank, and can still be chosen.
+                if (!thumbnail.isNull())
+                    cell.place<Bitmap>(cell.bounds(), thumbnail);
+            });
     }
 
     Inject<PicturePool> pool_;

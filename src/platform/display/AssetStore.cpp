@@ -123,7 +123,7 @@ void AssetStore::prepareTexture(const QString& name, QSize pixels, Fit fit)
     if (!textures_.try_emplace(key).second)
         return;
     pool_->run(
-        preparing_,
+        preparing_, qint64(sizeof(QRgb)) * pixels.width() * pixels.height(),
         [path = pathOf(name), pixels, fit, scale = skinScale_] { return renderFile(path, pixels, fit, scale); },
         [this, key](const QImage& texture) {
             if (textures_[key].isNull())

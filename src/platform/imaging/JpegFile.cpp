@@ -28,13 +28,14 @@ struct Numbers {
     }
 };
 
-/// The offset of the first segment with that marker, searching no further than the picture's data; -1 for none.
-qsizetype findSegment(const QByteArray& file, quint32 marker, const QByteArray& header = {})
+/// The offset of the first segment whose marker matches, searching no further than the picture's data; -1 for none.
+template <class Matches>
+qsizetype findSegment(const QByteArray& file, Matches matches)
 {
     const Numbers numbers{file};
     for (qsizetype offset = START_OF_IMAGE.size(); numbers.at(offset, 1) == 0xFF;) {
         const quint32 found = numbers.at(offset, 2);
-        if (found == marker && file.mid(offset + 4, header.size()) == header)
+        if (matches(found, offset))
             return offset;
         if (found == START_OF_SCAN)
             break;
@@ -42,6 +43,19 @@ qsizetype findSegment(const QByteArray& file, quint32 marker, const QByteArray& 
         offset += found == 0xFFFF ? 1 : 2 + numbers.at(offset + 2, 2);
     }
     return -1;
+}
+
+qsizetype findSegment(const QByteArray& file, quint32 marker, const QByteArray& header = {})
+{
+    return findSegment(file, [&](quint32 found, qsizetype offset) {
+        return found == marker && file.mid(offset + 4, header.size()) == header;
+    });
+}
+
+/// The start of any frame: 0xFFC0 to 0xFFCF, less the tables and the reserved marker that share the range.
+bool isStartOfFrame(quint32 marker)
+{
+    return (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
 }
 
 } // namespace
@@ -70,4 +84,40 @@ bool JpegFile::isTruncated(const QByteArray& file)
 {
     const qsizetype scan = file.startsWith(START_OF_IMAGE) ? findSegment(file, START_OF_SCAN) : -1;
     return scan >= 0 && file.lastIndexOf(END_OF_IMAGE) < scan;
+}
+
+std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
+{
+    const qsizetype frame = file.startsWith(START_OF_IMAGE)
+                                ? findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); })
+                                : -1;
+    if (frame < 0)
+        return std::nullopt;
+    // Only a sequential frame whose first scan holds every component is decoded as it is read.
+    const Numbers numbers{file};
+    const quint32 marker = numbers.at(frame, 2);
+    const qint64 components = numbers.at(frame + 9, 1);
+    const qsizetype scan = findSegment(file, START_OF_SCAN);
+    const bool isSequential = marker == 0xFFC0 || marker == 0xFFC1 || marker == 0xFFC9;
+    if (isSequential && scan >= 0 && numbers.at(scan + 4, 1) >= components)
+        return 0;
+
+    // Components sampled more coarsely than the finest have fewer blocks, of 64 values each.
+    const qint64 height = numbers.at(frame + 5, 2);
+    const qint64 width = numbers.at(frame + 7, 2);
+    const auto sampling = [&](qint64 component) { return numbers.at(frame + 11 + 3 * component, 1); };
+    qint64 finestAcross = 1;
+    qint64 finestDown = 1;
+    for (qint64 c = 0; c < components; ++c) {
+        finestAcross = std::max<qint64>(finestAcross, sampling(c) >> 4);
+        finestDown = std::max<qint64>(finestDown, sampling(c) & 0xF);
+    }
+    constexpr qint64 BLOCK = 8;
+    const auto blocks = [](qint64 length, qint64 share, qint64 finest) {
+        return (length * share + finest * BLOCK - 1) / (finest * BLOCK);
+    };
+    qint64 values = 0;
+    for (qint64 c = 0; c < components; ++c)
+        values += blocks(width, sampling(c) >> 4, finestAcross) * blocks(height, sampling(c) & 0xF, finestDown);
+    return values * BLOCK * BLOCK * qint64(sizeof(qint16));
 }

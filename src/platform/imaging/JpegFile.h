@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
+
+#include <optional>
 
 /// Reads the structure of a JPEG file without decoding it. Any bytes are safe to give.
 namespace JpegFile {
@@ -9,5 +12,9 @@ namespace JpegFile {
 int orientation(const QByteArray& file);
 /// Whether the file is a JPEG that breaks off before its end. A decoder would paint the rest grey.
 bool isTruncated(const QByteArray& file);
+/// What libjpeg keeps beside the rows it gives: a progressive or multi-scan picture is held whole, as two bytes for
+/// every value of every component, however small it is decoded. 0 for a file decoded as it is read; none for a file
+/// whose frame cannot be found, although a decoder that skips stray bytes might find one.
+std::optional<qint64> coefficientBytes(const QByteArray& file);
 
 } // namespace JpegFile

@@ -2,16 +2,49 @@
 
 #include <QImage>
 
+#include <limits>
+
+/// How much a single decode may take.
+struct DecodeLimit {
+    /// Even a decoder that reduces as it reads goes through every pixel, so this bounds the time.
+    qint64 sourcePixels;
+    qint64 bytes;
+};
+
+/// What decoding a file takes, as its header tells it.
+struct DecodePlan {
+    /// Of the decoded picture; empty for a file that is refused.
+    QSize size;
+    /// The most that the decoder holds at once.
+    qint64 bytes = 0;
+    /// Of the decoded picture alone.
+    qint64 pictureBytes = 0;
+
+    constexpr bool isRefused() const { return size.isEmpty(); }
+    /// With the two copies that trimming and scaling make of the decoded picture.
+    constexpr qint64 workBytes() const { return bytes + 2 * pictureBytes; }
+};
+
 /// Picture files in and out. Safe on any thread.
 namespace PictureCodec {
 
-/// The picture as stored, or a null image for bytes that are no JPEG, PNG or GIF, or too large a one.
-/// Given `enough`, a JPEG is decoded at the smallest of its cheap reductions that still covers that size.
-QImage decode(const QByteArray& file, QSize enough = {});
+/// For pictures that are only shown, such as the portal's photos: generous for any screen, small beside the memory
+/// of a phone, and far below what a small file can claim in its header.
+inline constexpr DecodeLimit SHOWN_LIMIT{64'000'000, 96 << 20};
+/// For the thumbnails of a grid, several of which are made at once: room for any camera's JPEG.
+inline constexpr DecodeLimit THUMBNAIL_LIMIT{SHOWN_LIMIT.sourcePixels, 48 << 20};
+/// For the user's own photos, which are published at full size: room for a 48-megapixel camera and then some.
+inline constexpr DecodeLimit OWN_LIMIT{std::numeric_limits<qint64>::max(), 512 << 20};
+
+/// Reads the header alone. Of the JPEG, PNG and GIF files within the limit, one whose decoder can reduce it while
+/// reading is planned at the smallest size that still covers `shown` (if given); any other at its own size.
+DecodePlan plan(const QByteArray& file, QSize shown, DecodeLimit limit);
+/// The picture as stored, decoded as planned; a null image for a refused or broken file.
+QImage decode(const QByteArray& file, QSize shown, DecodeLimit limit);
 /// Undoes an EXIF orientation, 1 to 8; any other value changes nothing.
 QImage upright(const QImage& picture, int orientation);
 QSize uprightSize(QSize stored, int orientation);
-/// The upright middle of the picture, as a square.
+/// The upright middle of the picture, as a square; null beyond the thumbnails' limit.
 QImage thumbnail(const QByteArray& file, int side);
 /// The picture put upright, as a JPEG without any tag; no second full-size bitmap is made on the way.
 QByteArray encodeJpeg(const QImage& picture, int orientation, int quality);

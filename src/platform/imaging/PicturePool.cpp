@@ -4,11 +4,9 @@
 
 #include <QDebug>
 
-#include <atomic>
-
-PicturePool::PicturePool()
+PicturePool::PicturePool(qint64 budget) : budget_(budget)
 {
-    // Each worker may hold a decoded photo; two keep a list fed and leave cores for drawing.
+    // Two keep a list fed and leave cores for drawing.
     threads_.setMaxThreadCount(2);
 }
 
@@ -18,13 +16,34 @@ PicturePool::~PicturePool()
     threads_.waitForDone();
 }
 
-void PicturePool::start(ListenerSet& owner, Action work, Action done)
+void PicturePool::start(ListenerSet& owner, qint64 bytes, Action work, Action done)
 {
     const quint64 id = ++lastId_;
     const auto cancelled = std::make_shared<std::atomic_bool>(false);
-    waiting_[id] = {owner.bind([cancelled] { *cancelled = true; }), std::move(done)};
+    waiting_[id] = {owner.bind([cancelled] { *cancelled = true; }), std::move(done), std::max<qint64>(bytes, 0)};
+    queued_.push_back({id, std::move(work), cancelled});
+    admit();
+}
 
-    threads_.start([this, id, cancelled, work = std::move(work)] {
+void PicturePool::admit()
+{
+    // Work that nobody wants any longer gives its place up at once, with all that it holds.
+    std::erase_if(queued_, [this](const Queued& job) { return *job.cancelled && waiting_.erase(job.id); });
+    // Strictly in order, so that a large job is not passed for ever by small ones.
+    while (!queued_.empty()) {
+        const qint64 bytes = waiting_.at(queued_.front().id).bytes;
+        if (inFlight_ > 0 && inFlight_ + bytes > budget_)
+            return;
+        inFlight_ += bytes;
+        Queued job = std::move(queued_.front());
+        queued_.pop_front();
+        launch(std::move(job));
+    }
+}
+
+void PicturePool::launch(Queued job)
+{
+    threads_.start([this, id = job.id, cancelled = std::move(job.cancelled), work = std::move(job.work)] {
         try {
             if (!*cancelled)
                 work();
@@ -39,6 +58,8 @@ void PicturePool::start(ListenerSet& owner, Action work, Action done)
 void PicturePool::answer(quint64 id)
 {
     const Waiting waiting = std::move(waiting_.extract(id).mapped());
+    inFlight_ -= waiting.bytes;
+    admit();
     if (!waiting.binding->isActive())
         return;
     waiting.binding->finish();

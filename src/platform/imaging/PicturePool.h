@@ -4,21 +4,37 @@
 
 #include <QThreadPool>
 
+#include <atomic>
+#include <deque>
 #include <map>
 
-/// Runs pure picture work on worker threads and answers on the main thread.
+/// Runs pure picture work on worker threads and answers on the main thread. The work in flight keeps within a budget
+/// of memory: each job says what it holds at most, and waits, in the order given, until there is room for it.
 class PicturePool {
 public:
-    PicturePool();
+    /// More than the largest job of a picture that is only shown, so that two ordinary ones run side by side.
+    static constexpr qint64 MEMORY_BUDGET = 384 << 20;
+    /// What a job is counted at when it does not say: a thumbnail, a drawing, a list of files.
+    static constexpr qint64 SMALL_JOB_BYTES = 4 << 20;
+
+    /// A job that needs more than the whole budget runs alone.
+    explicit PicturePool(qint64 budget = MEMORY_BUDGET);
     ~PicturePool();
 
     /// `work` must touch nothing but what it holds by value. If it throws, `done` gets an empty result.
     template <class Work, class Done>
     void run(ListenerSet& owner, Work work, Done done)
     {
+        run(owner, SMALL_JOB_BYTES, std::move(work), std::move(done));
+    }
+
+    /// As above, for work that holds up to `bytes` at once.
+    template <class Work, class Done>
+    void run(ListenerSet& owner, qint64 bytes, Work work, Done done)
+    {
         const auto result = std::make_shared<std::invoke_result_t<Work>>();
         start(
-            owner, [result, work = std::move(work)] { *result = work(); },
+            owner, bytes, [result, work = std::move(work)] { *result = work(); },
             [result, done = std::move(done)] { done(*result); });
     }
 
@@ -28,12 +44,24 @@ private:
     struct Waiting {
         std::shared_ptr<Binding> binding;
         Action done;
+        qint64 bytes;
+    };
+    struct Queued {
+        quint64 id;
+        Action work;
+        std::shared_ptr<std::atomic_bool> cancelled;
     };
 
-    void start(ListenerSet& owner, Action work, Action done);
+    void start(ListenerSet& owner, qint64 bytes, Action work, Action done);
+    /// Starts the jobs at the head of the queue for which there is room.
+    void admit();
+    void launch(Queued job);
     void answer(quint64 id);
 
+    const qint64 budget_;
+    qint64 inFlight_ = 0;
     quint64 lastId_ = 0;
+    std::deque<Queued> queued_;
     /// Stays on the main thread, so that no worker ever releases what a handler holds.
     std::map<quint64, Waiting> waiting_;
     QThreadPool threads_;

@@ -1,0 +1,124 @@
+#include "Constants.h"
+#include "FrameMeter.h"
+#include "Measures.h"
+#include "Report.h"
+#include "customComponents/ResultsList.h"
+#include "flows/Navigator.h"
+#include "flows/Portal.h"
+#include "models/ResultsModel.h"
+#include "portal/Server.h"
+#include "support/TestPhotos.h"
+#include "views/DetailsView.h"
+#include "views/HeaderView.h"
+
+#include <QProcess>
+
+#include <iostream>
+
+using namespace Report;
+
+namespace {
+
+constexpr int LISTINGS = 20;
+constexpr int PHOTOS_PER_LISTING = 2;
+constexpr double MORE_ALLOWED = 100;
+constexpr int MAX_STROKES = 100;
+
+/// The application on a portal of its own, whose listings all have the same photos.
+class Browsing : public FrameMeter {
+public:
+    explicit Browsing(const QByteArray& photo) : server({.listings = LISTINGS, .logRequests = false})
+    {
+        server.execute("DELETE FROM photos");
+        for (int i = 0; i < PHOTOS_PER_LISTING; ++i)
+            server.execute("INSERT INTO photos (listing_id, jpeg) VALUES (1, X'" + photo.toHex().toStdString() + "')");
+        server.execute("INSERT INTO photos (listing_id, jpeg) SELECT listings.id, photos.jpeg FROM listings, photos "
+                       "WHERE listings.id > 1");
+
+        Settings settings = Settings::fromEnvironment();
+        settings.siteAddress = settings.imageAddress = settings.probeAddress = QString::fromStdString(server.address());
+        create(settings);
+        waitFor<HeaderView>();
+        watchDrawing();
+        drawUntilIdle();
+    }
+
+    /// The highest resident memory while all the cards are scrolled past and two listings are opened.
+    double peakWhileBrowsing()
+    {
+        return peakMegabytesDuring([this] { browse(); });
+    }
+
+private:
+    void browse()
+    {
+        ListenerSet owner;
+        get<Portal>()
+            .get(Constants::DATABASE_PROPERIES_URL)
+            .withQuery({{"page_size", QString::number(LISTINGS)}})
+            .withFormat()
+            .download(
+                owner, [this](const QByteArray& page) { get<ResultsModel>().setResultsString(page); }, [] {});
+        settle();
+        get<Navigator>().open(Screen::ResultsView);
+        openDetails();
+        // A finger that strokes up the list until its last card is in view.
+        for (int stroke = 0; !isAtEnd(); ++stroke) {
+            if (stroke == MAX_STROKES)
+                throw std::runtime_error("The list did not come to its end");
+            press({240, 700});
+            for (int y = 640; y >= 160; y -= 60)
+                frame([&] { move({240.0, qreal(y)}); });
+            release({240, 160});
+            drawUntilIdle();
+        }
+        openDetails();
+    }
+
+    bool isAtEnd()
+    {
+        const auto& list = find<ResultsList>("list");
+        return list.scrollPosition() >= list.maxScrollPosition();
+    }
+
+    void openDetails()
+    {
+        drawUntilIdle();
+        tapAt({120, 400});
+        waitFor<DetailsView>();
+        drawUntilIdle();
+        while (shows<DetailsView>())
+            back();
+    }
+
+    portal::Server server;
+};
+
+/// In a process of its own, so that neither kind of photo inherits a heap that the other has grown.
+double peakInProcessOfItsOwn(const QString& photos)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), {"--pictures-run", photos});
+    if (!run.waitForFinished(300'000) || run.exitCode() != 0)
+        throw std::runtime_error("The run with " + photos.toStdString() + " photos failed");
+    return run.readAllStandardOutput().trimmed().split('\n').last().toDouble();
+}
+
+} // namespace
+
+void measurePictures(const Effort&)
+{
+    const double ordinary = peakInProcessOfItsOwn("ordinary");
+    const double huge = peakInProcessOfItsOwn("huge");
+    row(QString("peak memory while %1 listings of 11000 x 11000 PNG photos are scrolled and 2 opened").arg(LISTINGS),
+        huge, ordinary, ordinary + MORE_ALLOWED, "MB", "ordinary photos");
+}
+
+void runWithPictures(const QString& photos)
+{
+    // The portal draws its own photos at this size.
+    const QByteArray photo = photos == "huge" ? plainPng({11000, 11000}) : testPhoto({1600, 1200});
+    Browsing run(photo);
+    std::cout << run.peakWhileBrowsing() << std::endl;
+}

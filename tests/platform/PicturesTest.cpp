@@ -1,0 +1,126 @@
+#include "platform/imaging/PictureCodec.h"
+#include "platform/imaging/PicturePool.h"
+#include "support/TestPhotos.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gmock/gmock.h>
+
+#include <mutex>
+#include <semaphore>
+
+namespace {
+
+/// As a listing's photo is asked for on a screen 480 pixels wide.
+constexpr QSize SHOWN(480, 1);
+
+struct Case {
+    const char* what;
+    QByteArray file;
+    /// 0 x 0: the picture is refused.
+    QSize decoded;
+};
+
+} // namespace
+
+TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
+{
+    // libjpeg passes over the byte with a warning, and would hold 8000 x 8000 coefficients.
+    QByteArray strayByteBeforeFrame = jpegClaiming({8000, 8000}, true);
+    strayByteBeforeFrame.insert(strayByteBeforeFrame.indexOf("\xFF\xC2"), '\0');
+    const Case cases[] = {
+        {"a PNG of 11000 x 11000 in a few hundred kilobytes", plainPng({11000, 11000}), {0, 0}},
+        {"a 16-bit PNG, which Qt decodes whole before it scales", plainPng({6000, 6000}, 16), {0, 0}},
+        {"a GIF of 11000 x 11000", gifClaiming({11000, 11000}, {11000, 11000}), {0, 0}},
+        {"a baseline JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, false), {0, 0}},
+        {"a progressive JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, true), {0, 0}},
+        {"a progressive JPEG that hides its frame behind a stray byte", strayByteBeforeFrame, {0, 0}},
+        {"a progressive JPEG of 12 megapixels, held whole but small", plainJpeg({4000, 3000}, true), {480, 360}},
+        {"a GIF whose frame claims more than its screen", gifClaiming({10, 10}, {60000, 60000}), {10, 10}},
+        {"a PNG whose comments inflate to 280 MB", plainPng({100, 100}, 8, 280), {100, 100}},
+        {"an ordinary PNG, reduced as it is read", plainPng({2000, 1500}), {480, 360}},
+        {"a JPEG of 48 megapixels, as a user's camera publishes it", plainJpeg({6000, 8000}), {480, 640}},
+    };
+    for (const Case& test : cases) {
+        QImage decoded;
+        QElapsedTimer timer;
+        timer.start();
+        const double megabytes =
+            peakGrowthMegabytes([&] { decoded = PictureCodec::decode(test.file, SHOWN, PictureCodec::SHOWN_LIMIT); });
+        EXPECT_EQ(decoded.size(), test.decoded) << test.what;
+        EXPECT_EQ(PictureCodec::plan(test.file, SHOWN, PictureCodec::SHOWN_LIMIT).isRefused(), test.decoded.isEmpty())
+            << test.what;
+        EXPECT_LT(megabytes, 40) << test.what;
+        // A refusal reads the header alone.
+        if (test.decoded.isEmpty()) {
+            EXPECT_LT(timer.elapsed(), 100) << test.what;
+        }
+    }
+}
+
+TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)
+{
+    const QByteArray large = plainPng({6000, 8000});
+    EXPECT_TRUE(PictureCodec::plan(large, {}, PictureCodec::SHOWN_LIMIT).isRefused());
+    EXPECT_EQ(PictureCodec::plan(large, {}, PictureCodec::OWN_LIMIT).size, QSize(6000, 8000));
+
+    const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
+    EXPECT_TRUE(PictureCodec::plan(drawing, {}, PictureCodec::OWN_LIMIT).isRefused());
+}
+
+TEST(PicturePool, TheWorkInFlightKeepsWithinTheBudgetAndALargeJobRunsAlone)
+{
+    constexpr qint64 BUDGET = 100;
+    const std::vector<qint64> costs{60, 60, 30, 150, 10};
+    PicturePool pool(BUDGET);
+    ListenerSet owner;
+
+    std::mutex lock;
+    qint64 held = 0;
+    std::vector<std::pair<qint64, qint64>> startedWith; // the job's cost and what was held with it
+    std::vector<std::unique_ptr<std::binary_semaphore>> gates;
+    int answered = 0;
+    for (const qint64 cost : costs) {
+        auto* gate = gates.emplace_back(std::make_unique<std::binary_semaphore>(0)).get();
+        pool.run(
+            owner, cost,
+            [&, cost, gate] {
+                {
+                    const std::scoped_lock guard(lock);
+                    held += cost;
+                    startedWith.emplace_back(cost, held);
+                }
+                gate->acquire();
+                const std::scoped_lock guard(lock);
+                held -= cost;
+                return true;
+            },
+            [&](bool) { ++answered; });
+    }
+
+    const auto startedCount = [&] {
+        const std::scoped_lock guard(lock);
+        return startedWith.size();
+    };
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    };
+    // The first alone; the next two together, once it is done; then the large one alone, and the last behind it.
+    for (const auto& [started, released] : {std::pair(1, 0), {3, 1}, {3, 2}, {4, 3}, {5, 4}}) {
+        ASSERT_TRUE(waitUntil([&] { return startedCount() == std::size_t(started); })) << started;
+        gates[released]->release();
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered == std::ssize(costs); }));
+
+    const std::scoped_lock guard(lock);
+    for (const auto& [cost, together] : startedWith)
+        EXPECT_TRUE(together <= BUDGET || together == cost) << cost << " ran beside " << together - cost;
+    EXPECT_EQ(std::max(startedWith[1].second, startedWith[2].second), 90);
+    EXPECT_EQ(startedWith[3].second, 150);
+}
