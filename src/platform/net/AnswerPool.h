@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/storage/Record.h"
+#include "platform/wiring/ListenerSet.h"
+
+#include <QThreadPool>
+
+#include <atomic>
+#include <map>
+
+/// Reads answers as JSON on worker threads, so that a large one does not stop the screen, and hands each back on the
+/// main thread in the order in which the answers came.
+class AnswerPool {
+public:
+    /// Reading takes some five times the answer's size, so only this much is read at once; a larger answer waits
+    /// until it can be read alone.
+    static constexpr qsizetype BYTES_IN_FLIGHT = 32 << 20;
+
+    /// Empty for a text that is not JSON.
+    using Done = std::function<void(std::optional<Record> value)>;
+
+    AnswerPool();
+    ~AnswerPool();
+
+    /// `done` runs exactly once, never from within this call, unless the owner ends first.
+    void parse(ListenerSet& owner, QByteArray json, Done done);
+    bool isBusy() const { return !jobs_.empty(); }
+
+private:
+    enum class State { Waiting, Reading, Read };
+    struct Job {
+        QByteArray json;
+        Done done;
+        std::shared_ptr<Binding> binding;
+        std::shared_ptr<std::atomic_bool> cancelled;
+        State state = State::Waiting;
+        std::optional<Record> value;
+    };
+
+    void startWhatFits();
+    void read(quint64 id, Job& job);
+    void finished(quint64 id, qsizetype size, std::optional<Record> value);
+    void answerInOrder();
+
+    quint64 lastId_ = 0;
+    /// By arrival. Stays on the main thread, so that no worker ever releases what a handler holds.
+    std::map<quint64, Job> jobs_;
+    qsizetype bytesInFlight_ = 0;
+    QThreadPool threads_;
+};
