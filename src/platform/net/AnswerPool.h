@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/Http.h"
 #include "platform/storage/Record.h"
 #include "platform/wiring/ListenerSet.h"
 
@@ -12,9 +13,9 @@
 /// main thread in the order in which the answers came.
 class AnswerPool {
 public:
-    /// Reading takes some five times the answer's size, so only this much is read at once; a larger answer waits
-    /// until it can be read alone.
-    static constexpr qsizetype BYTES_IN_FLIGHT = 32 << 20;
+    /// Reading takes some five times an answer's size. Answers are read side by side only while together they hold no
+    /// more than one answer may; the others wait.
+    static constexpr qsizetype BYTES_IN_FLIGHT = MAX_ANSWER_BYTES;
 
     /// Empty for a text that is not JSON.
     using Done = std::function<void(std::optional<Record> value)>;
