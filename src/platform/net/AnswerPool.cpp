@@ -2,8 +2,18 @@
 
 #include "platform/wiring/UncaughtErrors.h"
 
+#include <malloc.h>
+
+namespace {
+/// glibc's own default.
+constexpr int TRIM_THRESHOLD = 128 << 10;
+} // namespace
+
 AnswerPool::AnswerPool()
 {
+    // Freeing a large answer's buffer would raise glibc's trim threshold up to 64 MB, after which the room freed on the
+    // threads that read answers stays with the process. Setting it keeps the threshold where it was.
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
     // Two leave cores for drawing and for the pictures.
     threads_.setMaxThreadCount(2);
 }
