@@ -14,6 +14,7 @@
 #include "views/HeaderView.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <malloc.h>
 
@@ -44,6 +45,7 @@ public:
 
     void scrollThroughListings(int count);
     void showLongFirstPage();
+    void receiveLongFirstPage();
     void changeScreens(int count);
 
 private:
@@ -110,6 +112,8 @@ void Run::scrollThroughListings(int count)
     const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
     const double withRecords = heapInUse();
     results().allResults = {};
+    while (Record::isReleasing())
+        QThread::msleep(1);
     const double records = withRecords - heapInUse();
 
     row("work per frame while cards scroll, 99th percentile", percentile(frames, 99), percentile(stillFrames, 99), 4,
@@ -136,6 +140,38 @@ void Run::showLongFirstPage()
     };
     const double floor = show(10);
     row("a first page of 10,000 records read and shown", show(10'000), floor, 300, "ms", "one of 10");
+}
+
+// The page comes as a search's does: read on the pool, then put into the model and shown.
+void Run::receiveLongFirstPage()
+{
+    const auto longestPiece = [this](int size) {
+        ListenerSet owner;
+        bool shown = false;
+        const auto show = [&](const Record& page) {
+            results().resultsObject = page;
+            get<Navigator>().open(Screen::ResultsView);
+            shown = true;
+        };
+        get<Portal>()
+            .get(Constants::DATABASE_PROPERIES_URL)
+            .withQuery({{"page_size", QString::number(size)}})
+            .withFormat()
+            .send(owner, show, [] { throw std::runtime_error("The page did not come"); });
+        std::vector<double> pieces{frame().work};
+        while (!shown)
+            pieces.push_back(frame().work);
+        pieces.push_back(frame().work);
+        if (waitFor<ResultsList>().count() != size)
+            throw std::runtime_error("The portal has too few listings");
+        open(Screen::HomeView);
+        return percentile(pieces, 100);
+    };
+    // The first page of ten releases the long page that came before.
+    longestPiece(10);
+    const double floor = longestPiece(10);
+    row("longest main-thread work while a page of 10,000 records comes and is shown", longestPiece(10'000), floor, 16,
+        "ms", "one of 10");
 }
 
 void Run::changeScreens(int count)
@@ -176,5 +212,6 @@ void measureFromInside(const Effort& effort)
     Run run;
     run.scrollThroughListings(effort.listingsPaged);
     run.showLongFirstPage();
+    run.receiveLongFirstPage();
     run.changeScreens(effort.screenChanges);
 }

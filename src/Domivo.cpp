@@ -9,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/QmlTemplates.h"
 #include "platform/imaging/PicturePool.h"
+#include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/wiring/Log.h"
 #include "platform/wiring/UncaughtErrors.h"
@@ -128,6 +129,7 @@ void Domivo::createPlatform(QSize screen)
     injector_.create<EventDispatcher>();
     injector_.create<ViewAnnouncements>();
     injector_.create<HttpClient>(*devices_.clock, "Domivo/" + settings_.version.toUtf8());
+    injector_.create<AnswerPool>();
     injector_.create<PicturePool>();
     injector_.create<AssetStore>(screen.width() / SKIN_SCREEN_WIDTH * Bitmap::pixelRatio())
         .loadFolder(LoaderAssets::FOLDER);

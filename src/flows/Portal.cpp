@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "models/UserModel.h"
+#include "platform/net/AnswerPool.h"
 #include "platform/net/Links.h"
 
 namespace {
@@ -86,12 +87,18 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> 
 void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, const HttpResponse&)> onAnswer,
                          const OnFailure& onFailure) const
 {
-    const auto read = [shape = shape_, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
-        const auto answer = response.body.isEmpty() ? Record::object() : Record::tryParse(response.body);
-        if (!answer || !shape(*answer))
-            return false;
-        onAnswer(*answer, response);
-        return true;
+    const auto read = [*this, onAnswer = std::move(onAnswer)](ListenerSet& owner, const HttpResponse& response,
+                                                              const Action& refuse) {
+        portal_->answers_->parse(owner, response.body, [=, *this](std::optional<Record> answer) {
+            if (isForEarlierUser())
+                return;
+            if (response.body.isEmpty())
+                answer = Record::object();
+            if (answer && shape_(*answer))
+                onAnswer(*answer, response);
+            else
+                refuse();
+        });
     };
     attempt(owner, read, onFailure, 0);
 }
@@ -99,9 +106,8 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
 void PortalRequest::download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody,
                              const OnFailure& onFailure) const
 {
-    const auto read = [onBody = std::move(onBody)](const HttpResponse& response) {
+    const auto read = [onBody = std::move(onBody)](ListenerSet&, const HttpResponse& response, const Action&) {
         onBody(response.body);
-        return true;
     };
     attempt(owner, read, onFailure, 0);
 }
@@ -111,19 +117,23 @@ void PortalRequest::attempt(ListenerSet& owner, const Reader& read, const OnFail
     if (isForEarlierUser())
         return;
     const auto complete = [*this, &owner, read, onFailure, resends](const HttpResponse& response) {
-        if (isForEarlierUser() || (response.isSuccess() && read(response)))
+        const auto refuse = [=, *this, &owner] {
+            if (const auto pause = pauseBeforeResend(response, resends))
+                portal_->clock_->after(owner, *pause,
+                                       [=, *this, &owner] { attempt(owner, read, onFailure, resends + 1); });
+            else
+                onFailure(response);
+        };
+        if (isForEarlierUser())
             return;
-        if (const auto pause = pauseBeforeResend(response, resends))
-            portal_->clock_->after(owner, *pause, [=, *this, &owner] { attempt(owner, read, onFailure, resends + 1); });
-        else
-            onFailure(response);
+        response.isSuccess() ? read(owner, response, refuse) : refuse();
     };
     portal_->http_->send(owner, request_, complete, progress_);
 }
 
 std::optional<Duration> PortalRequest::pauseBeforeResend(const HttpResponse& response, int resends) const
 {
-    if (!resending_ || !request_.isSafe())
+    if (!resending_ || !request_.isSafe() || response.wasTooLarge)
         return std::nullopt;
     if (endlessPause_)
         return endlessPause_;

@@ -5,6 +5,7 @@
 #include "platform/net/UrlVariables.h"
 #include "platform/wiring/Injector.h"
 
+class AnswerPool;
 class Portal;
 class UserModel;
 struct Settings;
@@ -54,8 +55,8 @@ public:
 
 private:
     friend class Portal;
-    /// Takes a successful response; false if it is of no use.
-    using Reader = std::function<bool(const HttpResponse&)>;
+    /// Takes a successful response, and calls `refuse` if it is of no use.
+    using Reader = std::function<void(ListenerSet& owner, const HttpResponse& response, const Action& refuse)>;
 
     PortalRequest(const Portal& portal, const QByteArray& method, const QString& url);
     void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
@@ -86,6 +87,7 @@ private:
 
     Inject<Settings> settings_;
     Inject<HttpClient> http_;
+    Inject<AnswerPool> answers_;
     Inject<Clock> clock_;
     Inject<UserModel> user_;
 };

@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -36,6 +37,22 @@ TEST(Record, KeepsOrderAndIdentityAndRefusesWhatIsNotJson)
     for (const QByteArray& bad : {QByteArray(), QByteArray("<html>"), QByteArray("{} x"), QByteArray("\"\xff\""),
                                   QByteArray(100'000, '[') + QByteArray(100'000, ']')})
         EXPECT_FALSE(Record::tryParse(bad)) << bad.left(20).toStdString();
+}
+
+TEST(Record, ALargeAnswerIsReleasedOffTheThreadThatDropsIt)
+{
+    const QByteArray json =
+        '[' + QByteArray(R"({"id":1,"images":[{"url":"/photos/1.jpg"}]},)").repeated(100'000) + "{}]";
+    QElapsedTimer timer;
+    timer.start();
+    Record page = Record::parse(json);
+    const qint64 reading = timer.nsecsElapsed();
+
+    timer.restart();
+    page = {};
+    EXPECT_LT(timer.nsecsElapsed(), reading / 50);
+    while (Record::isReleasing())
+        QThread::msleep(1);
 }
 
 TEST(ResultsModel, ATextThatIsNotJsonSpoilsNoPage)

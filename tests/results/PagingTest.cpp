@@ -1,4 +1,5 @@
 #include "results/ListTest.h"
+#include "support/HostileAnswers.h"
 
 using namespace TextConstants;
 using End = ResultsList::End;
@@ -101,13 +102,18 @@ TEST_F(ListTest, APageThatFailsOrIsEmptyLeavesTheListUsable)
     launch();
     search(101, 130);
     const std::string next = get<ResultsModel>().resultsObject["next"].text().toStdString();
-    for (auto [fault, attempts, isReported] : {
-             Case{{.kind = Kind::Answer, .status = 503}, 6, true},
-             Case{{.kind = Kind::Answer, .status = 404}, 1, true},
-             Case{{.kind = Kind::Answer, .status = 200, .body = "<html>"}, 6, true},
-             Case{{.kind = Kind::Answer, .status = 200, .body = R"({"results":[],"next":")" + next + "\"}"}, 1, false},
-         }) {
-        SCOPED_TRACE(std::to_string(fault.status) + fault.body);
+    const std::string emptyPage = R"({"results":[],"next":")" + next + "\"}";
+    std::vector<Case> cases{
+        {{.kind = Kind::Answer, .status = 503}, 6, true},
+        {{.kind = Kind::Answer, .status = 404}, 1, true},
+        {{.kind = Kind::Answer, .status = 200, .body = "<html>"}, 6, true},
+        {{.kind = Kind::Answer, .status = 200, .body = emptyPage}, 1, false},
+    };
+    // Too large is too large however often it is asked for.
+    for (const HostileAnswer& oversized : oversizedAnswers(emptyPage))
+        cases.push_back({oversized.fault, 1, true});
+    for (auto [fault, attempts, isReported] : cases) {
+        SCOPED_TRACE(std::to_string(fault.status) + fault.body.substr(0, 60));
         fault.targetContains = "needle";
         fault.times = -1;
         server.inject(fault);

@@ -5,6 +5,8 @@
 #include "models/ResultsModel.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TextInput.h"
+#include "support/HostileAnswers.h"
+#include "views/ListScreens.h"
 #include "views/SearchView.h"
 
 using namespace TextConstants;
@@ -186,4 +188,22 @@ TEST_F(SearchTest, TheListIsTitledAndCountedByTheSearchThatFoundIt)
     EXPECT_EQ(countLine(), "дом");
     EXPECT_EQ(title(), FOR_RENT_RESULTS());
     EXPECT_EQ(popupType(), "");
+}
+
+TEST_F(SearchTest, AHostileAnswerFailsTheSearchAloneAndTheNextOneGoesOn)
+{
+    launch();
+    openFromMenu(FOR_SALE());
+    fill("searchBarInput", "дом");
+    const std::string page = R"({"count":1,"next":null,"previous":null,"results":[{"id":1,"address":"Киев"}]})";
+    for (const HostileAnswer& hostile : hostileAnswers(page)) {
+        server.inject(hostile.fault);
+        tap("searchButton");
+        waitForPopup(SEARCHING_FAILED());
+        waitForNoPopup();
+        EXPECT_TRUE(shows<SearchView>()) << hostile.what;
+        EXPECT_EQ(find<TextInput>("searchBarInput").text(), "дом") << hostile.what;
+    }
+    tap("searchButton");
+    waitFor<ResultsView>();
 }

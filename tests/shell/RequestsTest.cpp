@@ -5,6 +5,10 @@
 #include "flows/Popups.h"
 #include "flows/SignOut.h"
 #include "models/UserModel.h"
+#include "platform/net/AnswerPool.h"
+#include "support/HostileAnswers.h"
+
+#include <QElapsedTimer>
 
 using Kind = portal::Fault::Kind;
 
@@ -50,6 +54,84 @@ TEST_F(Requests, OnlyAFailedReadIsSentAgainAndOnlyFiveTimes)
         EXPECT_EQ(requests("GET", "").size(), c.reads) << c.fault.body;
         EXPECT_EQ(requests("POST", "").size(), 1U);
     }
+}
+
+TEST_F(Requests, AnAnswerOverTheCapFailsAtOnceAndIsNeverKeptWhole)
+{
+    const std::string page = R"({"count":0,"next":null,"previous":null,"results":[]})";
+    const std::vector<HostileAnswer> oversized = oversizedAnswers(page);
+    for (HostileAnswer hostile : oversized) {
+        server.clearFaults();
+        server.clearRequests();
+        hostile.fault.times = -1;
+        server.inject(hostile.fault);
+        qint64 kept = 0;
+        const auto watch = [&](qint64 loaded, qint64) { kept = std::max(kept, loaded); };
+
+        EXPECT_FALSE(succeeds(api().get(Constants::DATABASE_PROPERIES_URL).resending().withProgress(watch)))
+            << hostile.what;
+        // An announced length is enough to give up on.
+        EXPECT_LE(kept, hostile.fault.headers.empty() && !hostile.fault.unannounced ? 0 : MAX_ANSWER_BYTES)
+            << hostile.what;
+        EXPECT_EQ(requests("GET", "").size(), 1U) << hostile.what;
+    }
+
+    server.clearFaults();
+    portal::Fault atTheCap = oversized.at(1).fault;
+    atTheCap.body.pop_back();
+    server.inject(atTheCap);
+    EXPECT_TRUE(succeeds(api().get(Constants::DATABASE_PROPERIES_URL)));
+}
+
+TEST_F(Requests, TheScreenGoesOnWhileALargeAnswerIsRead)
+{
+    std::string page = R"({"count":100000,"next":null,"previous":null,"results":[)";
+    for (int id = 1; id <= 100'000; ++id)
+        page += R"({"id":)" + std::to_string(id) + R"(,"address":"Киев, ул. Садовая, 1","price":100000},)";
+    page.back() = ']';
+    page += '}';
+    QElapsedTimer timer;
+    timer.start();
+    Record::parse(QByteArray::fromStdString(page));
+    const qint64 reading = timer.nsecsElapsed();
+
+    server.inject({.kind = Kind::Answer, .status = 200, .body = page});
+    // Kept, as a list would keep it, so that it is not released within the measure.
+    std::optional<Record> listed;
+    api()
+        .get(Constants::DATABASE_PROPERIES_URL)
+        .send(
+            owner, [&](const Record& answer) { listed = answer; }, [] { ADD_FAILURE(); });
+    qint64 longestTurn = 0;
+    while (!listed) {
+        timer.restart();
+        step(1ms);
+        longestTurn = std::max(longestTurn, timer.nsecsElapsed());
+    }
+    EXPECT_EQ((*listed)["results"].size(), 100'000);
+    EXPECT_LT(longestTurn, reading / 4);
+}
+
+TEST_F(Requests, AnswersAreReadInTheirOrderAndNeverHandedToAnOwnerThatEnded)
+{
+    AnswerPool& pool = get<AnswerPool>();
+    QStringList handed;
+    const auto note = [&handed](const char* name) {
+        return [&handed, name](const std::optional<Record>& value) {
+            EXPECT_EQ(QThread::currentThread(), qApp->thread());
+            handed << QString(name) + (value ? "" : " unreadable");
+        };
+    };
+    ListenerSet ended;
+    pool.parse(owner, '[' + QByteArray("1,").repeated(1 << 20) + "1]", note("long"));
+    pool.parse(ended, "[]", note("ended"));
+    pool.parse(owner, "{", note("short"));
+    pool.parse(owner, "", note("empty"));
+    ended.clear();
+    EXPECT_TRUE(handed.isEmpty());
+
+    waitUntil([&] { return !pool.isBusy(); });
+    EXPECT_EQ(handed, QStringList({"long", "short unreadable", "empty unreadable"}));
 }
 
 TEST_F(Requests, ThirtySecondsWithoutProgressIsAFailure)

@@ -5,6 +5,7 @@
 #include "platform/controls/Button.h"
 #include "platform/display/LayerManager.h"
 #include "platform/imaging/PicturePool.h"
+#include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
 #include "sound/RandomUser.h"
 #include "sound/StressTest.h"
@@ -128,7 +129,8 @@ protected:
     void letAnswersIn()
     {
         waitUntil([this] {
-            return !(get<HttpClient>().isBusy() || get<PicturePool>().isBusy()) || server.heldRequests() > 0;
+            const bool isBusy = get<HttpClient>().isBusy() || get<AnswerPool>().isBusy() || get<PicturePool>().isBusy();
+            return !isBusy || server.heldRequests() > 0;
         });
     }
 

@@ -4,6 +4,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
 #include "platform/imaging/PicturePool.h"
+#include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
 #include "views/ErrorPopupView.h"
 #include "views/HeaderView.h"
@@ -113,7 +114,7 @@ void Driver::step(Duration duration)
 
 bool Driver::isWorking() const
 {
-    return hasStage() && (get<HttpClient>().isBusy() || get<PicturePool>().isBusy() ||
+    return hasStage() && (get<HttpClient>().isBusy() || get<AnswerPool>().isBusy() || get<PicturePool>().isBusy() ||
                           std::ranges::any_of(all<WebView>(&stage().nativeLayer()), &WebView::isLoading));
 }
 

@@ -54,6 +54,7 @@ struct Fault {
     std::string body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
+    bool unannounced = false; ///< The body goes in chunks, with no length given.
 };
 
 /// The real-estate portal, served on loopback from threads of its own. Map tiles need a QGuiApplication.

@@ -22,7 +22,11 @@ std::optional<Response> Interceptor::intercept(const Request& request)
     if (!fault)
         return std::nullopt;
     if (fault->kind == Fault::Kind::Answer)
-        return Response{fault->status, fault->body, fault->contentType, fault->headers};
+        return Response{.status = fault->status,
+                        .body = fault->body,
+                        .contentType = fault->contentType,
+                        .headers = fault->headers,
+                        .unannounced = fault->unannounced};
     if (fault->kind == Fault::Kind::Hold) {
         ++held;
         const int releasesBefore = releases;

@@ -15,6 +15,7 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* SENT_CONTENT_TYPE = "X-Sent-Content-Type";
 constexpr time_t IDLE_SECONDS = 300;
 constexpr size_t LARGEST_BODY = size_t{128} << 20;
+constexpr size_t CHUNK = size_t{64} << 10;
 
 /// The connection that this thread serves; httplib does not tell its handlers.
 thread_local int servedSocket = -1;
@@ -58,6 +59,18 @@ void drop(const httplib::Request& request)
     shutdown(servedSocket, SHUT_RDWR);
 }
 
+void sendInChunks(httplib::Response& out, Response response)
+{
+    const auto body = std::make_shared<std::string>(std::move(response.body));
+    out.set_chunked_content_provider(response.contentType, [body](size_t offset, httplib::DataSink& sink) {
+        if (offset >= body->size()) {
+            sink.done();
+            return true;
+        }
+        return sink.write(body->data() + offset, std::min(CHUNK, body->size() - offset));
+    });
+}
+
 } // namespace
 
 /// httplib's protocol handling under an accept loop of our own: the library's loop has a fixed pool of workers and
@@ -96,6 +109,10 @@ public:
                 drop(sent);
             out.status = response.status;
             out.headers.insert(response.headers.begin(), response.headers.end());
+            if (response.unannounced) {
+                sendInChunks(out, std::move(response));
+                return;
+            }
             if (!response.body.empty())
                 out.set_header("Content-Type", response.contentType);
             out.body = std::move(response.body);

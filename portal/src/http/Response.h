@@ -12,7 +12,8 @@ struct Response {
     std::string body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
-    bool dropped = false; ///< The connection is broken in place of an answer.
+    bool dropped = false;     ///< The connection is broken in place of an answer.
+    bool unannounced = false; ///< The body goes in chunks, with no length given.
 };
 
 } // namespace portal

@@ -3,6 +3,10 @@
 #include <QByteArrayList>
 #include <QString>
 
+/// The most that an answer may hold once decoded. The map's ten thousand points, the largest answer in use, take 4 MB,
+/// and 20 MB with a description of a thousand letters each; a page of ten thousand listings takes 11 MB.
+inline constexpr qsizetype MAX_ANSWER_BYTES = 32 << 20;
+
 struct HttpRequest {
     QByteArray method = "GET";
     QString url;
@@ -19,6 +23,8 @@ struct HttpResponse {
     int status = 0;
     QByteArray body;
     QString location;
+    /// The answer grew over `MAX_ANSWER_BYTES` and was given up: asking again would only fetch it again.
+    bool wasTooLarge = false;
 
     bool isSuccess() const { return status >= 200 && status < 300; }
     /// The server understood the request and said no: asking again will not help.

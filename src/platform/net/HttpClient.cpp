@@ -120,7 +120,7 @@ private:
     void complete(CURL* handle, bool answered)
     {
         const auto job = take(handle);
-        const HttpResponse response = answered ? job->takeResponse() : HttpResponse();
+        const HttpResponse response = answered ? job->takeResponse() : HttpResponse{.wasTooLarge = job->wasTooLarge()};
         UncaughtErrors::guard([&] { job->completion(response); });
     }
 

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr long MAX_REDIRECTS = 5;
-constexpr qsizetype MAX_ANSWER_BYTES = 256 << 20;
 } // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, const QByteArray& userAgent)
@@ -80,9 +79,17 @@ HttpResponse HttpTransfer::takeResponse()
 
 std::size_t HttpTransfer::receive(char* data, std::size_t, std::size_t size, void* self) noexcept
 {
-    QByteArray& body = static_cast<HttpTransfer*>(self)->body_;
-    if (body.size() > MAX_ANSWER_BYTES)
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    QByteArray& body = transfer.body_;
+    // An announced length tells at once. libcurl hands the answer over decoded, so a small compressed answer that
+    // unpacks into a huge one is caught as it grows.
+    const qint64 announced = transfer.bytesAnnounced();
+    if (announced > MAX_ANSWER_BYTES || static_cast<qsizetype>(size) > MAX_ANSWER_BYTES - body.size()) {
+        transfer.tooLarge_ = true;
         return 0;
+    }
+    if (body.isEmpty() && announced > 0)
+        body.reserve(announced);
     body.append(data, static_cast<qsizetype>(size));
     return size;
 }

@@ -17,6 +17,8 @@ public:
     qint64 bytesLoaded() const { return body_.size(); }
     /// Negative while the server has not announced it.
     qint64 bytesAnnounced() const;
+    /// Whether the answer was given up for growing over the cap, which fails the transfer.
+    bool wasTooLarge() const { return tooLarge_; }
     HttpResponse takeResponse();
 
 private:
@@ -27,4 +29,5 @@ private:
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     QByteArray body_;
+    bool tooLarge_ = false;
 };

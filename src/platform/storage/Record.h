@@ -30,6 +30,12 @@ public:
 
     static Record object(Members members = {});
     static Record list(Items items = {});
+    /// As those, for what is read from a text. The memory is released on a thread of its own, so that dropping a
+    /// large answer costs the main thread next to nothing.
+    static Record objectReleasedAside(Members members);
+    static Record listReleasedAside(Items items);
+    /// Whether the memory of dropped records is still being released.
+    static bool isReleasing();
 
     /// Throws `JsonError` for a text that is not JSON.
     static Record parse(const QByteArray& json);

@@ -38,8 +38,8 @@ public:
     }
     bool start_object(std::size_t) override { return open(); }
     bool start_array(std::size_t) override { return open(); }
-    bool end_object() override { return put(Record::object(takeAll(open_[--depth_].members))); }
-    bool end_array() override { return put(Record::list(takeAll(open_[--depth_].items))); }
+    bool end_object() override { return put(Record::objectReleasedAside(takeAll(open_[--depth_].members))); }
+    bool end_array() override { return put(Record::listReleasedAside(takeAll(open_[--depth_].items))); }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
 
 private:
