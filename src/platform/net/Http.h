@@ -3,9 +3,10 @@
 #include <QByteArrayList>
 #include <QString>
 
-/// The most that an answer may hold once decoded. The map's ten thousand points, the largest answer in use, take 4 MB,
-/// and 20 MB with a description of a thousand letters each; a page of ten thousand listings takes 11 MB.
-inline constexpr qsizetype MAX_ANSWER_BYTES = 32 << 20;
+/// The most that an answer may hold once decoded. The largest in use are the map's: its ten thousand points take 4 MB,
+/// and the list of those ten thousand listings 11 MB, or 33 MB with a description of a thousand letters and ten photos
+/// each.
+inline constexpr qsizetype MAX_ANSWER_BYTES = 64 << 20;
 
 struct HttpRequest {
     QByteArray method = "GET";
