@@ -113,7 +113,7 @@ void Driver::step(Duration duration)
 
 bool Driver::isWorking() const
 {
-    return hasStage() && (get<HttpClient>().isBusy() || get<PicturePool>().isBusy() ||
+    return hasStage() && (get<HttpClient>().isBusy() || get<PicturePool>().isBusy() || get<SecretStore>().isBusy() ||
                           std::ranges::any_of(all<WebView>(&stage().nativeLayer()), &WebView::isLoading));
 }
 
