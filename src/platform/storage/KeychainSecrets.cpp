@@ -2,7 +2,9 @@
 
 #include "platform/wiring/UncaughtErrors.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 
 #include <qt6keychain/keychain.h>
 
@@ -24,6 +26,26 @@ SecretStore::Outcome outcomeOf(const QKeychain::Job& job)
     }
 }
 
+QThread* keyringThread = nullptr;
+
+/// One for the process: the library keeps its queue of jobs on the thread of the first.
+QObject& keyringContext()
+{
+    static QObject* context = [] {
+        keyringThread = new QThread;
+        keyringThread->setObjectName("keyring");
+        keyringThread->start();
+        auto* created = new QObject;
+        created->moveToThread(keyringThread);
+        qAddPostRoutine([] {
+            keyringThread->quit();
+            keyringThread->wait();
+        });
+        return created;
+    }();
+    return *context;
+}
+
 } // namespace
 
 KeychainSecrets::KeychainSecrets(QString service) : service_(std::move(service)) {}
@@ -32,63 +54,66 @@ KeychainSecrets::~KeychainSecrets() = default;
 
 void KeychainSecrets::read(ListenerSet& owner, const QString& key, OnRead onRead)
 {
-    auto* job = new QKeychain::ReadPasswordJob(service_, &jobs_);
-    job->setKey(key);
-    enqueue(owner, job, [onRead = std::move(onRead)](Outcome outcome, QKeychain::Job& finished) {
-        const QString secret = static_cast<QKeychain::ReadPasswordJob&>(finished).textData();
-        onRead(outcome, outcome == Outcome::Done ? secret : QString());
-    });
+    const auto makeJob = [service = service_, key]() -> QKeychain::Job* {
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        job->setKey(key);
+        return job;
+    };
+    ask(owner, makeJob, [onRead = std::move(onRead)](const Result& result) { onRead(result.outcome, result.secret); });
 }
 
 void KeychainSecrets::write(ListenerSet& owner, const QString& key, const QString& secret, OnDone onDone)
 {
-    auto* job = new QKeychain::WritePasswordJob(service_, &jobs_);
-    job->setKey(key);
-    job->setTextData(secret);
-    enqueue(owner, job, [onDone = std::move(onDone)](Outcome outcome, QKeychain::Job&) { onDone(outcome); });
+    const auto makeJob = [service = service_, key, secret]() -> QKeychain::Job* {
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setKey(key);
+        job->setTextData(secret);
+        return job;
+    };
+    ask(owner, makeJob, [onDone = std::move(onDone)](const Result& result) { onDone(result.outcome); });
 }
 
 void KeychainSecrets::remove(ListenerSet& owner, const QString& key, OnDone onDone)
 {
-    auto* job = new QKeychain::DeletePasswordJob(service_, &jobs_);
-    job->setKey(key);
-    enqueue(owner, job, [onDone = std::move(onDone)](Outcome outcome, QKeychain::Job&) {
+    const auto makeJob = [service = service_, key]() -> QKeychain::Job* {
+        auto* job = new QKeychain::DeletePasswordJob(service);
+        job->setKey(key);
+        return job;
+    };
+    ask(owner, makeJob, [onDone = std::move(onDone)](const Result& result) {
         // Nothing to remove is what a removal wants.
-        onDone(outcome == Outcome::Missing ? Outcome::Done : outcome);
+        onDone(result.outcome == Outcome::Missing ? Outcome::Done : result.outcome);
     });
 }
 
-void KeychainSecrets::enqueue(ListenerSet& owner, QKeychain::Job* job, OnFinished onFinished)
+void KeychainSecrets::ask(ListenerSet& owner, MakeJob makeJob, std::function<void(const Result&)> onResult)
 {
-    // Never written to a settings file in the clear: the caller keeps its own fallback.
-    job->setInsecureFallback(false);
-    job->setAutoDelete(false);
-    const auto binding = owner.bind();
-    QObject::connect(job, &QKeychain::Job::finished, job, [this, binding, onFinished](QKeychain::Job* finished) {
-        running_ = nullptr;
-        finished->deleteLater();
-        const Outcome outcome = outcomeOf(*finished);
-        if (outcome != Outcome::Done && outcome != Outcome::Missing)
-            qWarning().noquote() << "[KeychainSecrets]" << finished->errorString();
+    ++inFlight_;
+    // Runs on the main thread, whatever became of the store and the owner meanwhile.
+    auto answer = [this, alive = std::weak_ptr(alive_), binding = owner.bind(), onResult](const Result& result) {
+        if (!alive.lock())
+            return;
+        --inFlight_;
+        if (result.outcome != Outcome::Done && result.outcome != Outcome::Missing)
+            qWarning().noquote() << "[KeychainSecrets]" << result.error;
         if (binding->isActive()) {
             binding->finish();
-            UncaughtErrors::guard([&] { onFinished(outcome, *finished); });
+            UncaughtErrors::guard([&] { onResult(result); });
         }
-        startNext();
-    });
-    waiting_.emplace_back([this, job] {
-        running_ = job;
-        job->start();
-    });
-    if (!running_)
-        startNext();
-}
-
-void KeychainSecrets::startNext()
-{
-    if (waiting_.empty())
-        return;
-    const auto start = std::move(waiting_.front());
-    waiting_.pop_front();
-    start();
+    };
+    QMetaObject::invokeMethod(
+        &keyringContext(),
+        [makeJob = std::move(makeJob), answer = std::move(answer)] {
+            QKeychain::Job* job = makeJob();
+            // Never into a settings file in the clear: the caller has a fallback of its own.
+            job->setInsecureFallback(false);
+            QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job* finished) {
+                const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
+                const Result result{outcomeOf(*finished), read ? read->textData() : QString(), finished->errorString()};
+                QMetaObject::invokeMethod(
+                    qApp, [answer, result] { answer(result); }, Qt::QueuedConnection);
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
 }

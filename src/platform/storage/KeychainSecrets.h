@@ -2,16 +2,15 @@
 
 #include "platform/storage/SecretStore.h"
 
-#include <QObject>
-
-#include <deque>
-
 namespace QKeychain {
 class Job;
 }
 
-/// The Secret Service of the desktop (or the keychain of another system), through QtKeychain. Its jobs run one at a
-/// time, so that a sign-out's removal can never overtake the write of the sign-in before it.
+/// The Secret Service of the desktop (or the keychain of another system), through QtKeychain, which runs its jobs
+/// one at a time, so that a sign-out's removal never overtakes the write of the sign-in before it.
+///
+/// The jobs run on a thread of their own. The library does its key exchange with the service and its bus traffic in
+/// callbacks on the thread that asked, which on the main thread would hold a launch up by some twenty milliseconds.
 class KeychainSecrets final : public SecretStore {
 public:
     explicit KeychainSecrets(QString service);
@@ -20,17 +19,21 @@ public:
     void read(ListenerSet& owner, const QString& key, OnRead onRead) override;
     void write(ListenerSet& owner, const QString& key, const QString& secret, OnDone onDone) override;
     void remove(ListenerSet& owner, const QString& key, OnDone onDone) override;
-    bool isBusy() const override { return running_ || !waiting_.empty(); }
+    bool isBusy() const override { return inFlight_ > 0; }
 
 private:
-    using OnFinished = std::function<void(Outcome, QKeychain::Job&)>;
+    /// What the keyring's thread learnt of one job.
+    struct Result {
+        Outcome outcome;
+        QString secret;
+        QString error;
+    };
+    using MakeJob = std::function<QKeychain::Job*()>;
 
-    void enqueue(ListenerSet& owner, QKeychain::Job* job, OnFinished onFinished);
-    void startNext();
+    void ask(ListenerSet& owner, MakeJob makeJob, std::function<void(const Result&)> onResult);
 
     QString service_;
-    /// Parent of every job, so that none outlives the store.
-    QObject jobs_;
-    std::deque<std::function<void()>> waiting_;
-    QKeychain::Job* running_ = nullptr;
+    int inFlight_ = 0;
+    /// Tells a late answer whether the store still exists.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
