@@ -27,11 +27,14 @@ protected:
     {
         KeychainSecrets keychain("Domivo");
         ListenerSet owner;
-        std::optional<std::pair<SecretStore::Outcome, QString>> found;
-        keychain.read(owner, "token",
-                      [&](SecretStore::Outcome outcome, const QString& secret) { found.emplace(outcome, secret); });
-        waitUntil([&] { return found.has_value(); });
-        return *found;
+        std::pair<SecretStore::Outcome, QString> found;
+        bool answered = false;
+        keychain.read(owner, "token", [&](SecretStore::Outcome outcome, const QString& secret) {
+            found = {outcome, secret};
+            answered = true;
+        });
+        waitUntil([&] { return answered; });
+        return found;
     }
 
     QStringList filesHolding(const QString& text) const { return TokenTest::filesHolding(text, {session_->folder()}); }
