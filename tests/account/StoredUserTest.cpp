@@ -13,7 +13,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// Every JSON type once.
 /// Every JSON type once; the number is no integer either.
 const std::vector<Json> ALL_TYPES{nullptr, 7.5, "x", Json::array(), Json::object(), true};
 
@@ -115,12 +114,14 @@ TEST_F(StoredUser, ASignInCountsOnlyWithTrueAndAToken)
     std::vector<Json> stores;
     const auto with = [&stores](const Json::json_pointer& member, const Json& value) {
         Json store = wellFormedStore();
-        if (store[member].type() != value.type() || value.is_string())
-            stores.push_back((store[member] = value, store));
+        store[member] = value;
+        stores.push_back(store);
     };
     for (const Json& wrong : ALL_TYPES) {
-        with("/isLoggedIn"_json_pointer, wrong);
-        with("/userInformation"_json_pointer, wrong);
+        if (!wrong.is_boolean())
+            with("/isLoggedIn"_json_pointer, wrong);
+        if (!wrong.is_object())
+            with("/userInformation"_json_pointer, wrong);
         if (!wrong.is_string())
             with("/userInformation/token"_json_pointer, wrong);
     }
@@ -134,7 +135,7 @@ TEST_F(StoredUser, ASignInCountsOnlyWithTrueAndAToken)
         EXPECT_FALSE(user().isLoggedIn());
         EXPECT_THAT(server.requests(), Each(Field(&portal::Request::authorization, testing::IsEmpty())));
         EXPECT_EQ(menuButtonLabel(), SIGN_IN());
-        tap("mainMenuBtn");
+        tap("mainMenuBtn"); // closes the menu again
         expectUsable();
     }
 }
