@@ -2,6 +2,7 @@
 #include "Report.h"
 #include "Settings.h"
 #include "platform/storage/DeviceStore.h"
+#include "platform/storage/KeychainSecrets.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,8 +20,9 @@ namespace {
 /// A program whose window, once it is drawn, shows the accent colour at one spot: the home screen's first label.
 class Program {
 public:
-    explicit Program(const QString& name)
+    explicit Program(const QString& name, const QProcessEnvironment& environment)
     {
+        process_.setProcessEnvironment(environment);
         waitForAccent(false);
         launchTime = millisecondsOf([&] {
             process_.start(QCoreApplication::applicationDirPath() + '/' + name, {"-geometry", "+0+0"});
@@ -74,6 +76,42 @@ struct Figures {
     double idle = 0;
 };
 
+/// Puts a token into the keyring as a sign-in would; false where no keyring answers.
+bool keepToken()
+{
+    KeychainSecrets keychain("Domivo");
+    ListenerSet owner;
+    std::optional<SecretStore::Outcome> outcome;
+    keychain.write(owner, "token", "bench-token", [&](SecretStore::Outcome done) { outcome = done; });
+    while (!outcome)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    return outcome == SecretStore::Outcome::Done;
+}
+
+enum class User { None, TokenInKeyring, TokenInFile };
+
+/// The store as a sign-in leaves it, with the token where it went, or as a sign-out leaves it.
+void storeUser(User stored)
+{
+    DeviceStore user(DataFolder(Settings::fromEnvironment().dataDirectory), "savedUser");
+    user.clear();
+    if (stored == User::None)
+        return;
+    user.set("isLoggedIn", true);
+    user.set("userInformation", Record::object({{"username", "bench@domivo.example"}}));
+    if (stored == User::TokenInFile)
+        user["userInformation"].set("token", "bench-token");
+    user.flush();
+}
+
+/// Without a session bus, so that no keyring answers.
+QProcessEnvironment withoutKeyring()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    return environment;
+}
+
 } // namespace
 
 void measureFromOutside(const Effort& effort)
@@ -83,25 +121,45 @@ void measureFromOutside(const Effort& effort)
     starts.flush();
 
     Figures app;
+    Figures inKeyring;
+    Figures inFile;
     Figures floor;
-    // In turns, so that both meet the same machine. The round before the first fills the caches.
+    struct Run {
+        const char* name;
+        Figures* figures;
+        User user = User::None;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    };
+    std::vector<Run> runs{{"domivo", &app}, {"domivo-bench-floor", &floor}};
+    if (keepToken())
+        runs.push_back({"domivo", &inKeyring, User::TokenInKeyring});
+    runs.push_back({"domivo", &inFile, User::TokenInFile, withoutKeyring()});
+    // In turns, so that all meet the same machine. The round before the first fills the caches.
     for (int round = 0; round <= effort.launches; ++round) {
-        for (const auto& [name, figures] : {std::pair("domivo", &app), {"domivo-bench-floor", &floor}}) {
-            const Program program(name);
+        for (const auto& [name, figures, user, environment] : runs) {
+            storeUser(user);
+            const Program program(name, environment);
             if (round > 0)
                 figures->launches.push_back(program.launchTime);
-            if (round == effort.launches) {
+            if (round == effort.launches && user == User::None) {
                 QThread::sleep(1);
                 figures->idle = program.percentOfACore(effort.idleSeconds);
                 figures->memory = program.memory();
             }
         }
     }
+    storeUser(User::None);
 
     const QString floorIs = "an empty Qt Quick window";
     const double firstFrame = percentile(floor.launches, 50);
     row("launch to a drawn home screen, median", percentile(app.launches, 50), firstFrame, 1.3 * firstFrame, "ms",
         floorIs);
+    // What the keyring adds to a signed-in launch is the difference between these two.
+    for (const auto& [what, figures] : {std::pair("the same, signed in, the token in the keyring", &inKeyring),
+                                        {"the same, signed in, the token in the file, no keyring", &inFile}}) {
+        if (!figures->launches.empty())
+            row(what, percentile(figures->launches, 50), firstFrame, 1.3 * firstFrame, "ms", floorIs);
+    }
     row("memory on the home screen", app.memory, floor.memory, floor.memory + 30, "MB", floorIs);
     row("processor use when idle", app.idle, floor.idle, 1, "%", floorIs);
 }

@@ -66,4 +66,11 @@ stop_jobs() {
     wait
 }
 
+# Runs a command, or an exported function, on a session bus of its own with an unlocked keyring that keeps its files
+# under XDG_DATA_HOME. Both end with the command.
+with_keyring() {
+    dbus-run-session -- bash -c 'printf domivo | gnome-keyring-daemon --unlock --components=secrets >/dev/null && "$@"' \
+        with_keyring "$@"
+}
+
 with_display() { xvfb-run --auto-servernum --server-args='-screen 0 1600x1400x24' "$@"; }

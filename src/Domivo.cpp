@@ -42,6 +42,7 @@ Domivo::Domivo(Settings settings, Devices devices) : settings_(std::move(setting
     injector_.provide<Accelerometer>(*devices_.accelerometer);
     injector_.provide<Geolocation>(*devices_.geolocation);
     injector_.provide<LinkOpener>(*devices_.linkOpener);
+    injector_.provide<SecretStore>(*devices_.secrets);
     injector_.create<FrameLoop>(*devices_.clock);
     devices_.clock->after(listeners_, 0ms, [this] { supportsProfile(GpuProfile::BASELINE_EXTENDED); });
 }

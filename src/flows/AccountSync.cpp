@@ -9,14 +9,13 @@
 #include "flows/SignOut.h"
 #include "models/GameModel.h"
 #include "models/UserModel.h"
+#include "models/UserShapes.h"
 
 namespace {
 
-/// The token goes into a header line, which a line break in it would split.
 bool holdsToken(const Record& answer)
 {
-    const QString token = answer["token"].text();
-    return !token.isEmpty() && std::ranges::all_of(token, [](QChar character) { return character.isPrint(); });
+    return UserShapes::isToken(answer["token"]);
 }
 
 /// Whoever follows a stored link adds the format variable again.
@@ -59,7 +58,6 @@ void AccountSync::onLoginComplete(const QString& email, const QByteArray& tokenA
 
     user_->setUserInformation(Record::object({{"username", email}}));
     user_->generateJSONFormattedResponse(tokenAnswer);
-    // Last, so that the device never holds a signed-in user without a token.
     user_->setIsLoggedIn(true);
     dispatcher_->dispatch(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL);
 }

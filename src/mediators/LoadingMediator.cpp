@@ -12,8 +12,8 @@ constexpr Duration RETRY_PAUSE = 1s;
 void LoadingMediator::viewAdded(LoadingView& view)
 {
     loadProvinces(view);
-    if (user_->isLoggedIn())
-        ownListings_->refreshIds(lifetime);
+    // A stored sign-in may still wait for its token from the keyring; the first screen does not.
+    user_->whenSignedIn(lifetime, [this] { ownListings_->refreshIds(lifetime); });
 }
 
 void LoadingMediator::loadProvinces(LoadingView& view)

@@ -16,6 +16,7 @@ void SlidingMenuMediator::viewAdded(SlidingMenuView& view)
     changeSignOutButtonLabel();
 
     dispatcher->listen(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL, listeners, [this] { changeSignOutButtonLabel(); });
+    user_->signedInAgain.listen(listeners, [this] { changeSignOutButtonLabel(); });
     dispatcher->listen(SlideMenuEvent::UNSELECT_MENU_ITEM, listeners, [this] {
         if (menu_->menuItemIsSelected)
             selectItem(-1);

@@ -7,8 +7,9 @@ constexpr QChar SEPARATOR = '|';
 
 QStringList SearchModel::locations() const
 {
-    const QString stored = store_[KEY].text();
-    return stored.isEmpty() ? QStringList() : stored.split(SEPARATOR);
+    // A stored value of another type reads as none, and so does an empty piece between two separators.
+    const Record stored = store_[KEY];
+    return stored.isText() ? stored.text().split(SEPARATOR, Qt::SkipEmptyParts) : QStringList();
 }
 
 void SearchModel::addRecentSearch(const QString& value)

@@ -1,8 +1,14 @@
 #include "models/UserModel.h"
 
+#include "models/UserShapes.h"
+
+#include <QDebug>
+
 #include <algorithm>
 
 namespace {
+
+const QString TOKEN_KEY = "token";
 
 bool holdsId(const Record& ids, qint64 id)
 {
@@ -14,6 +20,15 @@ bool holdsId(const Record& ids, qint64 id)
 UserModel::UserModel()
 {
     load();
+    if (unclaimed_)
+        readToken();
+    else if (home_ == TokenHome::File)
+        keepToken();
+}
+
+void UserModel::setIsLoggedIn(bool value)
+{
+    store("isLoggedIn", isLoggedIn_ = value);
 }
 
 void UserModel::setSavedProperties(const Record& value)
@@ -28,16 +43,31 @@ void UserModel::setOwnedProperties(const Record& value)
     listingsChanged.fire();
 }
 
+void UserModel::flush()
+{
+    // The file holds the token only where no keyring does.
+    if (home_ == TokenHome::File)
+        userInformation_.set("token", token_);
+    else
+        userInformation_.remove("token");
+    store_.set("isLoggedIn", isLoggedIn_ && home_ != TokenHome::Nowhere);
+    store_.flush();
+}
+
 void UserModel::generateJSONFormattedResponse(const QByteArray& value)
 {
-    userInformation_.set("token", Record::parse(value)["token"]);
-    setUserInformation(userInformation_);
+    token_ = Record::parse(value)["token"].text();
+    home_ = TokenHome::Nowhere;
+    flush();
+    keepToken();
 }
 
 void UserModel::signout()
 {
     ++signOutCount_;
+    secretWork_.clear();
     store_.clear();
+    secrets_->remove(secretWork_, TOKEN_KEY, [](SecretStore::Outcome) {});
     load();
 }
 
@@ -51,21 +81,87 @@ bool UserModel::isSaved(qint64 id) const
     return isLoggedIn_ && holdsId(savedProperties_["saved_properties_ids"], id);
 }
 
+void UserModel::whenSignedIn(ListenerSet& owner, const Action& action)
+{
+    if (isLoggedIn_)
+        action();
+    else if (unclaimed_)
+        signedInAgain.listen(owner, action);
+}
+
 void UserModel::load()
 {
-    isLoggedIn_ = store_["isLoggedIn"].isTruthy();
-    const auto stored = [this](const char* key, bool (Record::*hasRightType)() const, const Record& fallback) {
-        return isLoggedIn_ && (store_[key].*hasRightType)() ? store_[key] : fallback;
-    };
-    userInformation_ = stored("userInformation", &Record::isObject, Record::object());
-    savedSearches_ = stored("savedSearches", &Record::isList, Record::list());
-    savedProperties_ = stored("savedProperties", &Record::isObject, Record::object());
-    ownedProperties_ = stored("ownedProperties", &Record::isList, Record::list());
-    usertype_ = static_cast<int>(stored("usertype", &Record::isInteger, -1).integer());
+    const Record signedIn = store_["isLoggedIn"];
+    const bool holdsSignIn = signedIn.isBoolean() && signedIn.isTruthy();
+    if (holdsSignIn) {
+        // Of the shapes that their readers expect, and shared with the store, which writes what they hold by then.
+        store_.set("userInformation", UserShapes::userInformation(store_["userInformation"]));
+        store_.set("savedSearches", UserShapes::savedSearches(store_["savedSearches"]));
+        store_.set("savedProperties", UserShapes::savedProperties(store_["savedProperties"]));
+        store_.set("ownedProperties", UserShapes::ownedProperties(store_["ownedProperties"]));
+        store_.set("usertype", UserShapes::usertype(store_["usertype"]));
+    }
+    token_ = holdsSignIn ? store_["userInformation"]["token"].text() : QString();
+    home_ = token_.isEmpty() ? TokenHome::Nowhere : TokenHome::File;
+    unclaimed_ = holdsSignIn && token_.isEmpty();
+    isLoggedIn_ = false;
+    userInformation_ = Record::object();
+    savedSearches_ = Record::list();
+    savedProperties_ = Record::object();
+    ownedProperties_ = Record::list();
+    usertype_ = -1;
+    if (home_ == TokenHome::File)
+        takeStoredUser();
+}
+
+void UserModel::takeStoredUser()
+{
+    isLoggedIn_ = true;
+    userInformation_ = store_["userInformation"];
+    savedSearches_ = store_["savedSearches"];
+    savedProperties_ = store_["savedProperties"];
+    ownedProperties_ = store_["ownedProperties"];
+    usertype_ = static_cast<int>(store_["usertype"].integer());
+}
+
+void UserModel::readToken()
+{
+    secrets_->read(secretWork_, TOKEN_KEY, [this](SecretStore::Outcome outcome, const QString& secret) {
+        // A locked or silent keyring signs nobody in, and the store stays for a start that can read it.
+        if (outcome != SecretStore::Outcome::Done || !UserShapes::isToken(secret)) {
+            qWarning("[UserModel] The keyring has no token for the stored sign-in.");
+            return;
+        }
+        unclaimed_ = false;
+        token_ = secret;
+        home_ = TokenHome::Keyring;
+        takeStoredUser();
+        signedInAgain.fire();
+        listingsChanged.fire();
+    });
+}
+
+void UserModel::keepToken()
+{
+    secrets_->write(secretWork_, TOKEN_KEY, token_, [this](SecretStore::Outcome outcome) {
+        if (outcome == SecretStore::Outcome::Done)
+            home_ = TokenHome::Keyring;
+        else if (outcome == SecretStore::Outcome::NoService)
+            home_ = TokenHome::File;
+        else
+            // Refused: the token is not put where the keyring would not have it, and this sign-in lasts this run.
+            return;
+        flush();
+    });
 }
 
 void UserModel::store(std::string_view key, const Record& value)
 {
+    if (std::exchange(unclaimed_, false)) {
+        // Someone signs in over a stored sign-in that this run could not use.
+        secretWork_.clear();
+        store_.clear();
+    }
     store_.set(key, value);
-    store_.flush();
+    flush();
 }

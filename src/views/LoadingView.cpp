@@ -30,7 +30,8 @@ void LoadingView::postConstruct()
 void LoadingView::loadAssets()
 {
     DeviceStore starts(*Inject<DataFolder>(), "AppStartCount");
-    const bool isFirstLaunch = !starts["notFirstTime"].isTruthy();
+    const Record offered = starts["notFirstTime"];
+    const bool isFirstLaunch = !(offered.isBoolean() && offered.isTruthy());
     if (isFirstLaunch) {
         starts.set("notFirstTime", true);
         starts.flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/UserModel.h"
+#include "platform/controls/Button.h"
 #include "support/AppTest.h"
 
 /// A test of the screens around the user's account.
@@ -9,6 +10,13 @@ protected:
     using Variables = std::multimap<std::string, std::string>;
 
     UserModel& user() const { return get<UserModel>(); }
+
+    /// What the side menu's sign button reads.
+    QString menuButtonLabel()
+    {
+        tap("mainMenuBtn");
+        return find<Button>("signOutBtn").label();
+    }
 
     /// Fills in and sends the form of the log-in screen, or of the popup.
     void signIn(const QString& email = portal::DEMO_EMAIL, const QString& password = portal::DEMO_PASSWORD)

@@ -39,12 +39,6 @@ protected:
         server.execute(
             "INSERT INTO saved_searches (user_id, region_id, query) SELECT 1, 3, '{}' FROM listings LIMIT 22");
     }
-
-    QString menuButtonLabel()
-    {
-        tap("mainMenuBtn");
-        return find<Button>("signOutBtn").label();
-    }
 };
 
 TEST_F(SignIn, LoadsTheWholeAccountAndKeepsItOverARestart)

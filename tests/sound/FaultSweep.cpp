@@ -96,7 +96,8 @@ void FaultSweep::restart()
     for (const char* table : TABLES)
         server.execute(QString("DELETE FROM %1; INSERT INTO %1 SELECT * FROM first_%1").arg(table).toStdString());
     store("savedUser", storedUser_);
-    create(settings, {.camera = std::make_unique<FakePhotoSource>(QByteArrayList(8, photo))});
+    create(settings,
+           {.camera = std::make_unique<FakePhotoSource>(QByteArrayList(8, photo)), .secrets = keyring.front()});
     if (!startIsAStep)
         waitFor<HomeView>();
 }

@@ -58,6 +58,7 @@ void AppTest::TearDown()
 
 void AppTest::start(Devices devices)
 {
+    devices.secrets = secrets ? secrets() : keyring.front();
     create(settings, std::move(devices));
     waitUntil([this] { return hasStage(); });
     stage().requestActivate();
@@ -87,8 +88,9 @@ void AppTest::launchSignedIn(const char* email, Devices devices)
 
     auto& user = get<UserModel>();
     const UrlVariables credentials{{"username", email}, {"password", portal::DEMO_PASSWORD}};
+    user.setUserInformation(Record::object());
+    user.generateJSONFormattedResponse(fetch(get<Portal>().post(Constants::USER_AUTH).withForm(credentials)).toJson());
     user.setIsLoggedIn(true);
-    user.setUserInformation(fetch(get<Portal>().post(Constants::USER_AUTH).withForm(credentials)));
     const Record person = page(Constants::USER_PERSON_URL)["results"].at(0);
     for (const char* key : {"first_name", "last_name", "phones"})
         user.userInformation().set(key, person[key]);

@@ -4,6 +4,7 @@
 #include "platform/storage/Record.h"
 #include "portal/Server.h"
 #include "support/Driver.h"
+#include "support/FakeKeyring.h"
 
 #include <QTemporaryDir>
 
@@ -38,6 +39,10 @@ protected:
 
     QTemporaryDir folder;
     portal::Server server;
+    /// What the application keeps its token in, across restarts.
+    FakeKeyring keyring;
+    /// Makes each run's secret store, in place of the fake keyring's.
+    std::function<std::unique_ptr<SecretStore>()> secrets;
     /// To be changed before the launch.
     Settings settings;
     bool allowsUncaughtErrors = false;

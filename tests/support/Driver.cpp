@@ -115,6 +115,7 @@ void Driver::step(Duration duration)
 bool Driver::isWorking() const
 {
     return hasStage() && (get<HttpClient>().isBusy() || get<AnswerPool>().isBusy() || get<PicturePool>().isBusy() ||
+                          get<SecretStore>().isBusy() ||
                           std::ranges::any_of(all<WebView>(&stage().nativeLayer()), &WebView::isLoading));
 }
 

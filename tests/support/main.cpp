@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home.path().toLocal8Bit());
+    // Nor the user's keyring: a test that wants one starts a session bus of its own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus").toLocal8Bit());
 
     // Without a display, tests can run side by side and each window keeps the focus.
     if (!qEnvironmentVariableIsSet("DOMIVO_TEST_ON_DISPLAY")) {

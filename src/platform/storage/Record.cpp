@@ -88,6 +88,13 @@ void Record::set(std::string_view key, Record value)
         found->second = std::move(value);
 }
 
+void Record::remove(std::string_view key)
+{
+    if (isObject())
+        std::erase_if(*std::get<std::shared_ptr<Members>>(value_),
+                      [key](const auto& member) { return member.first == key; });
+}
+
 const Record::Items& Record::items() const
 {
     static const Items none;

@@ -63,6 +63,8 @@ public:
     bool has(std::string_view key) const;
     Record operator[](std::string_view key) const;
     void set(std::string_view key, Record value);
+    /// Takes the member out, if there is one.
+    void remove(std::string_view key);
 
     const Items& items() const;
     int size() const { return static_cast<int>(items().size()); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/wiring/ListenerSet.h"
+
+#include <QString>
+
+/// Secrets kept out of the application's files, in the system's keyring. Every answer comes later, on the main
+/// thread, unless its owner has ended; the questions are answered in the order they were asked, and a question whose
+/// owner has ended is still carried out.
+class SecretStore {
+public:
+    enum class Outcome {
+        Done,
+        /// There is no such entry. A locked keyring answers a read so too: it tells nothing more.
+        Missing,
+        /// A keyring is there but would not do it: it is locked, or the user said no.
+        Refused,
+        /// No keyring answers, as on a machine without a desktop session.
+        NoService,
+    };
+    using OnRead = std::function<void(Outcome outcome, const QString& secret)>;
+    using OnDone = std::function<void(Outcome outcome)>;
+
+    virtual ~SecretStore() = default;
+
+    virtual void read(ListenerSet& owner, const QString& key, OnRead onRead) = 0;
+    virtual void write(ListenerSet& owner, const QString& key, const QString& secret, OnDone onDone) = 0;
+    virtual void remove(ListenerSet& owner, const QString& key, OnDone onDone) = 0;
+    /// Whether a question waits for its answer.
+    virtual bool isBusy() const = 0;
+};

@@ -1,0 +1,97 @@
+#include "account/TokenTest.h"
+
+#include "platform/storage/KeychainSecrets.h"
+#include "support/KeyringSession.h"
+
+using namespace TextConstants;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The application on the desktop's real keyring, or on a bus where none answers. The tests of a suite share one
+/// session, since a process keeps its first connection to the bus.
+template <KeyringSession::Keyring kind>
+class OnSessionBus : public TokenTest {
+protected:
+    static void SetUpTestSuite() { session_ = std::make_unique<KeyringSession>(kind); }
+    static void TearDownTestSuite() { session_.reset(); }
+
+    OnSessionBus()
+    {
+        secrets = [] { return std::make_unique<KeychainSecrets>("Domivo"); };
+    }
+
+    /// Asks the keyring itself, beside the application.
+    std::pair<SecretStore::Outcome, QString> keyringEntry()
+    {
+        KeychainSecrets keychain("Domivo");
+        ListenerSet owner;
+        std::pair<SecretStore::Outcome, QString> found;
+        bool answered = false;
+        keychain.read(owner, "token", [&](SecretStore::Outcome outcome, const QString& secret) {
+            found = {outcome, secret};
+            answered = true;
+        });
+        waitUntil([&] { return answered; });
+        return found;
+    }
+
+    QStringList filesHolding(const QString& text) const { return TokenTest::filesHolding(text, {session_->folder()}); }
+
+    static std::unique_ptr<KeyringSession> session_;
+};
+
+template <KeyringSession::Keyring kind>
+std::unique_ptr<KeyringSession> OnSessionBus<kind>::session_;
+
+using SecretService = OnSessionBus<KeyringSession::Keyring::Unlocked>;
+using NoSecretService = OnSessionBus<KeyringSession::Keyring::None>;
+
+TEST_F(SecretService, KeepsTheTokenOverARestartAndInNoFileOrLog)
+{
+    signInOnForm();
+    const QString token = user().token();
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, token));
+    EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
+
+    server.clearRequests();
+    launch();
+    EXPECT_TRUE(user().isLoggedIn());
+    EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
+    EXPECT_THAT(ownIdsAuthorizations(), ElementsAre("Token " + token.toStdString()));
+    EXPECT_THAT(filesHolding(token), IsEmpty());
+    EXPECT_THAT(logged().filter(token), IsEmpty());
+
+    signOutFromMenu();
+    EXPECT_EQ(keyringEntry().first, SecretStore::Outcome::Missing);
+    launch();
+    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_THAT(filesHolding(token), IsEmpty());
+}
+
+TEST_F(SecretService, AnOlderStoreGivesItsTokenToTheKeyring)
+{
+    store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example","token":"older"}})");
+    launch();
+    EXPECT_TRUE(user().isLoggedIn());
+    EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, QString("older")));
+    EXPECT_THAT(filesHolding("older"), IsEmpty());
+    launch();
+    EXPECT_EQ(user().token(), "older");
+}
+
+TEST_F(NoSecretService, TheTokenStaysInThePrivateFile)
+{
+    signInOnForm();
+    const QString token = user().token();
+    EXPECT_EQ(keyringEntry().first, SecretStore::Outcome::NoService);
+    EXPECT_EQ(stored("savedUser")["userInformation"]["token"].text(), token);
+    launch();
+    EXPECT_TRUE(user().isLoggedIn());
+    EXPECT_EQ(user().token(), token);
+    EXPECT_THAT(logged().filter(token), IsEmpty());
+}
+
+} // namespace

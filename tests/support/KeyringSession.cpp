@@ -1,0 +1,106 @@
+#include "support/KeyringSession.h"
+
+#include <gio/gio.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// No service files: nothing is started on demand, so that a bus without the keyring stays without one.
+constexpr auto BUS_CONFIGURATION = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+constexpr auto PASSWORD = "domivo";
+
+} // namespace
+
+KeyringSession::KeyringSession(Keyring keyring)
+{
+    startBus();
+    // The desktop decides which keyring the library picks.
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_SESSION_VERSION", "KDE_FULL_SESSION"})
+        qunsetenv(name);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toLocal8Bit());
+    // The process's one connection to the session bus, made now and kept, so that the end of this bus does not end
+    // the process too, as it would end a program of the desktop session.
+    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
+        g_dbus_connection_set_exit_on_close(bus, FALSE);
+    if (keyring == Keyring::Unlocked)
+        startKeyring();
+}
+
+KeyringSession::~KeyringSession()
+{
+    for (QProcess* process : {&keyring_, &bus_}) {
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+        process->waitForFinished();
+    }
+}
+
+void KeyringSession::startBus()
+{
+    QFile configuration(folder_.filePath("bus.conf"));
+    if (!configuration.open(QFile::WriteOnly))
+        throw std::runtime_error("Cannot write the bus configuration");
+    configuration.write(QString(BUS_CONFIGURATION).arg(folder_.path()).toUtf8());
+    configuration.close();
+
+    bus_.start("dbus-daemon", {"--nofork", "--print-address=1", "--config-file=" + configuration.fileName()});
+    for (const QDeadlineTimer deadline(10s); !bus_.canReadLine() && !deadline.hasExpired();)
+        bus_.waitForReadyRead(100);
+    address_ = QString::fromLocal8Bit(bus_.readLine()).trimmed();
+    if (address_.isEmpty())
+        throw std::runtime_error("The session bus did not start: " + bus_.readAllStandardError().toStdString());
+}
+
+void KeyringSession::startKeyring()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
+        const QString path = folder_.filePath(name);
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(name, path);
+    }
+    keyring_.setProcessEnvironment(environment);
+    keyring_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The password comes on the standard input; with it the new login keyring is made and unlocked.
+    keyring_.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    keyring_.waitForStarted();
+    keyring_.write(PASSWORD);
+    keyring_.waitForBytesWritten();
+    keyring_.closeWriteChannel();
+    for (const QDeadlineTimer deadline(20s); !isServed(); QThread::msleep(20)) {
+        if (deadline.hasExpired() || keyring_.state() == QProcess::NotRunning)
+            throw std::runtime_error("The keyring did not come onto the bus: " +
+                                     keyring_.readAllStandardOutput().toStdString());
+    }
+}
+
+bool KeyringSession::isServed() const
+{
+    QProcess ask;
+    ask.start("dbus-send",
+              {"--bus=" + address_, "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+               "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
+    ask.waitForFinished();
+    return ask.readAllStandardOutput().contains("boolean true");
+}
