@@ -32,15 +32,7 @@ TEST_F(Keyring, TheTokenLivesInTheKeyringAndInNoFileOrLog)
     EXPECT_EQ(keptToken(), token);
     EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
 
-    server.clearRequests();
-    launch();
-    EXPECT_TRUE(user().isLoggedIn());
-    EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
-    EXPECT_THAT(ownIdsAuthorizations(), ElementsAre("Token " + token.toStdString()));
-    EXPECT_THAT(filesHolding(token), IsEmpty());
-    EXPECT_THAT(logged().filter(token), IsEmpty());
-
-    signOutFromMenu();
+    restartSignedInAndSignOut(token);
     EXPECT_EQ(keptToken(), "");
     const int reads = keyring.reads;
     launch();

@@ -56,15 +56,7 @@ TEST_F(SecretService, KeepsTheTokenOverARestartAndInNoFileOrLog)
     EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, token));
     EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
 
-    server.clearRequests();
-    launch();
-    EXPECT_TRUE(user().isLoggedIn());
-    EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
-    EXPECT_THAT(ownIdsAuthorizations(), ElementsAre("Token " + token.toStdString()));
-    EXPECT_THAT(filesHolding(token), IsEmpty());
-    EXPECT_THAT(logged().filter(token), IsEmpty());
-
-    signOutFromMenu();
+    restartSignedInAndSignOut(token, {session_->folder()});
     EXPECT_EQ(keyringEntry().first, SecretStore::Outcome::Missing);
     launch();
     EXPECT_FALSE(user().isLoggedIn());

@@ -60,6 +60,20 @@ protected:
         return holding;
     }
 
+    /// Starts again after a sign-in with the token, and checks that the user is signed in with it, while no file
+    /// other than those of `more` and no log line holds it; then signs out.
+    void restartSignedInAndSignOut(const QString& token, const QStringList& more = {})
+    {
+        server.clearRequests();
+        launch();
+        EXPECT_TRUE(user().isLoggedIn());
+        EXPECT_EQ(menuButtonLabel(), TextConstants::SIGN_OUT());
+        EXPECT_THAT(ownIdsAuthorizations(), testing::ElementsAre("Token " + token.toStdString()));
+        EXPECT_THAT(filesHolding(token, more), testing::IsEmpty());
+        EXPECT_THAT(logged().filter(token), testing::IsEmpty());
+        signOutFromMenu();
+    }
+
     /// The authorizations that the own listing ids were asked for with.
     std::vector<std::string> ownIdsAuthorizations() const
     {
