@@ -30,9 +30,8 @@ public:
 
     static Record object(Members members = {});
     static Record list(Items items = {});
-    /// As those, for what is read from a text. The memory is released on a thread of its own, so that dropping a
+    /// As `list`, for a long list read from a text. Its memory is released on a thread of its own, so that dropping a
     /// large answer costs the main thread next to nothing.
-    static Record objectReleasedAside(Members members);
     static Record listReleasedAside(Items items);
     /// Whether the memory of dropped records is still being released.
     static bool isReleasing();

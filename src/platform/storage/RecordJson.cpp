@@ -38,13 +38,21 @@ public:
     }
     bool start_object(std::size_t) override { return open(); }
     bool start_array(std::size_t) override { return open(); }
-    bool end_object() override { return put(Record::objectReleasedAside(takeAll(open_[--depth_].members))); }
-    bool end_array() override { return put(Record::listReleasedAside(takeAll(open_[--depth_].items))); }
+    bool end_object() override { return put(Record::object(takeAll(open_[--depth_].members))); }
+    bool end_array() override
+    {
+        Record::Items items = takeAll(open_[--depth_].items);
+        // Only a long list takes long to release; a short one is not worth the handing over.
+        return put(items.size() < LONG_LIST ? Record::list(std::move(items))
+                                            : Record::listReleasedAside(std::move(items)));
+    }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
 
 private:
     /// Records are released and written recursively, so their depth must not be an answer's to choose.
     static constexpr std::size_t MAX_DEPTH = 100;
+    /// What a list must hold to be released on a thread of its own: a page of results, not a listing's photos.
+    static constexpr std::size_t LONG_LIST = 64;
 
     /// An object or list being read. Its room is used again, so each finished one is allocated once, at its size.
     struct Open {

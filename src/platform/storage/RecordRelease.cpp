@@ -19,8 +19,7 @@ public:
         return *releaser;
     }
 
-    template <class Container>
-    void take(Container* container)
+    void take(Record::Items* container)
     {
         // What a container holds is released with it, on this thread.
         if (std::this_thread::get_id() == thread_.get_id()) {
@@ -37,21 +36,19 @@ public:
     bool isBusy() const { return pending_ > 0; }
 
 private:
-    using Held = std::variant<Record::Members*, Record::Items*>;
-
     Releaser() : thread_([this] { run(); }) {}
 
     [[noreturn]] void run()
     {
-        std::vector<Held> batch;
+        std::vector<Record::Items*> batch;
         for (;;) {
             {
                 std::unique_lock lock(mutex_);
                 woken_.wait(lock, [this] { return !waiting_.empty(); });
                 batch.swap(waiting_);
             }
-            for (const Held& held : batch)
-                std::visit([](auto* container) { delete container; }, held);
+            for (Record::Items* container : batch)
+                delete container;
             pending_ -= static_cast<int>(batch.size());
             batch.clear();
         }
@@ -59,30 +56,18 @@ private:
 
     std::mutex mutex_;
     std::condition_variable woken_;
-    std::vector<Held> waiting_;
+    std::vector<Record::Items*> waiting_;
     std::atomic_int pending_ = 0;
     std::thread thread_;
 };
 
-template <class Container>
-std::shared_ptr<Container> releasedAside(Container contents)
-{
-    return {new Container(std::move(contents)), [](Container* container) { Releaser::instance().take(container); }};
-}
-
 } // namespace
-
-Record Record::objectReleasedAside(Members members)
-{
-    Record record;
-    record.value_ = releasedAside(std::move(members));
-    return record;
-}
 
 Record Record::listReleasedAside(Items items)
 {
     Record record;
-    record.value_ = releasedAside(std::move(items));
+    record.value_ = std::shared_ptr<Items>(new Items(std::move(items)),
+                                           [](Items* container) { Releaser::instance().take(container); });
     return record;
 }
 
