@@ -139,7 +139,8 @@ void Run::showLongFirstPage()
         return cost.total;
     };
     const double floor = show(10);
-    row("a first page of 10,000 records read and shown", show(10'000), floor, 300, "ms", "one of 10");
+    row("a first page of 10,000 records read on the main thread and shown", show(10'000), floor, 300, "ms",
+        "one of 10");
 }
 
 // The page comes as a search's does: read on the pool, then put into the model and shown.
