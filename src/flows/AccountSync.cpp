@@ -36,8 +36,9 @@ void AccountSync::signIn(const QString& email, const QString& password, Variant 
     failureUntold_ = false;
     popups_->loading(chain_, TextConstants::LOGGING_IN());
 
-    const auto proceed = [this, email](const Record&, const HttpResponse& response) {
-        onLoginComplete(email, response.body);
+    // The answer has been read already: only its token is handed on, not a text of any size to read again.
+    const auto proceed = [this, email](const Record& answer) {
+        onLoginComplete(email, Record::object({{"token", answer["token"]}}).toJson());
         getUserInfo();
     };
     const auto refuse = [this] {

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "customComponents/PhoneRows.h"
 #include "flows/AccountSync.h"
+#include "platform/net/AnswerPool.h"
 
 using namespace TextConstants;
 
@@ -53,8 +54,11 @@ void RegisterMediator::registerUser(const RegisterView& view)
         else
             showRefusal(answer, C_PopupMessageType::INFO);
     };
+    // A refusal is read off the main thread like any other answer, since its size is the portal's to choose.
     const auto onFailure = [this](const HttpResponse& response) {
-        showRefusal(Record::tryParse(response.body).value_or(Record()), C_PopupMessageType::OK);
+        answers_->parse(registering_, response.body, [this](const std::optional<Record>& refusal) {
+            showRefusal(refusal.value_or(Record()), C_PopupMessageType::OK);
+        });
     };
     portal->post(Constants::REGISTER_URL)
         .withForm({{"email", email},

@@ -77,6 +77,31 @@ TEST_F(Registration, CreatesOneAccountAndSignsInWithAPasswordThatIsKeptNowhere)
     }
 }
 
+TEST_F(Registration, ALargeRefusalIsReadWhileTheScreenGoesOn)
+{
+    std::string refusal = R"({"email":["Taken"],"detail":[)";
+    for (int line = 0; line < 100'000; ++line)
+        refusal += R"({"code":"invalid","field":"email","text":"Такой адрес уже есть"},)";
+    refusal.back() = ']';
+    refusal += '}';
+    QElapsedTimer timer;
+    timer.start();
+    Record::parse(QByteArray::fromStdString(refusal));
+    const qint64 reading = timer.nsecsElapsed();
+
+    fillForm();
+    answer("register", 400, refusal);
+    tap("registerButton");
+    qint64 longestTurn = 0;
+    while (!has("okButton")) {
+        timer.restart();
+        step(1ms);
+        longestTurn = std::max(longestTurn, timer.nsecsElapsed());
+    }
+    EXPECT_EQ(popupText(), "Taken");
+    EXPECT_LT(longestTurn, reading / 4);
+}
+
 TEST_F(Registration, ChecksEmptinessThenThePhoneThenThePasswords)
 {
     fill("firstNameField", "Олег\n\noleg@example.com\n050123456\none\ntwo\n");
