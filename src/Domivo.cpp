@@ -11,6 +11,7 @@
 #include "platform/imaging/PicturePool.h"
 #include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/FormerData.h"
 #include "platform/wiring/Log.h"
 #include "platform/wiring/UncaughtErrors.h"
 #include "providers/GameObjectProvider.h"
@@ -125,6 +126,7 @@ void Domivo::createPlatform(QSize screen)
     Constants::setViewport(screen);
     GpuProfile::select(profile_);
 
+    moveFormerData(settings_.formerDataDirectory, settings_.dataDirectory);
     const auto& folder = injector_.create<DataFolder>(settings_.dataDirectory);
     injector_.create<Analytics>(folder, *devices_.clock);
     injector_.create<EventDispatcher>();

@@ -43,6 +43,8 @@ QSize windowSizeOf(const QString& screen)
 Settings Settings::fromEnvironment()
 {
     const QString site = address("DOMIVO_SITE_ADDRESS");
+    // An install into ~/.local puts the application's files into <data home>/domivo, so the data is named apart.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return {
         .version = BUILD_VERSION,
         .siteAddress = site,
@@ -57,6 +59,7 @@ Settings Settings::fromEnvironment()
         .storeId = setting("DOMIVO_STORE_ID"),
         .windowSize = windowSizeOf(setting("DOMIVO_SCREEN")),
         .applicationDirectory = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/domivo"),
-        .dataDirectory = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/domivo",
+        .dataDirectory = dataHome + "/app.domivo.Domivo",
+        .formerDataDirectory = dataHome + "/domivo",
     };
 }

@@ -25,5 +25,8 @@ struct Settings {
 
     /// Holds the text bundles, fonts and pictures.
     QString applicationDirectory;
+    /// The user's own data, private to them. It never holds the application's files.
     QString dataDirectory;
+    /// Where earlier versions kept that data, to be moved from; empty for none.
+    QString formerDataDirectory;
 };

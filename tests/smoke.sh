@@ -13,14 +13,15 @@ finish() {
 }
 trap finish EXIT
 unset "${!DOMIVO_@}" WAYLAND_DISPLAY
-export XDG_DATA_HOME=$home XDG_CONFIG_HOME=$home XDG_CACHE_HOME=$home XDG_RUNTIME_DIR=$home
+# SMOKE_DATA_HOME may name the data home, such as the share folder of an install into ~/.local.
+export XDG_DATA_HOME=${SMOKE_DATA_HOME:-$home} XDG_CONFIG_HOME=$home XDG_CACHE_HOME=$home XDG_RUNTIME_DIR=$home
 
 start_portal "$bin" "$home/portal.log" --port 0 --listings 50
 DOMIVO_SITE_ADDRESS=$PORTAL_ADDRESS DOMIVO_SCREEN=480x800 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=domivo.debug=true \
     "$bin/domivo" >"$home/app.log" 2>&1 &
 app=$!
 
-has_opened() { grep -qs "\"$1\"" "$home/domivo/analytics.log"; }
+has_opened() { grep -qs "\"$1\"" "$XDG_DATA_HOME/app.domivo.Domivo/analytics.log"; }
 has_logged() { (($(grep -cF "$2" "$home/app.log") >= $1)); }
 
 echo "The first launch shows the tutorial, and a click on its cross leads home"

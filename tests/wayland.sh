@@ -28,7 +28,7 @@ WAYLAND_DISPLAY=wayland-domivo QT_QPA_PLATFORM=wayland DOMIVO_SITE_ADDRESS=$PORT
     QT_LOGGING_RULES=domivo.debug=true "$bin/domivo" >"$home/app.log" 2>&1 &
 app=$!
 
-has_opened() { grep -qs "\"$1\"" "$home/domivo/analytics.log"; }
+has_opened() { grep -qs "\"$1\"" "$home/app.domivo.Domivo/analytics.log"; }
 has_opened_or_ended() { has_opened "$1" || ! kill -0 "$app" 2>/dev/null; }
 
 echo "The first launch reaches the tutorial on Wayland"
