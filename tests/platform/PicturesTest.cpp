@@ -1,6 +1,7 @@
 #include "platform/imaging/PictureCodec.h"
 #include "platform/imaging/PicturePool.h"
 #include "support/TestPhotos.h"
+#include "utils/ImageUtil.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
 #include <mutex>
 #include <semaphore>
 
@@ -32,7 +34,7 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
     strayByteBeforeFrame.insert(strayByteBeforeFrame.indexOf("\xFF\xC2"), '\0');
     const Case cases[] = {
         {"a PNG of 11000 x 11000 in a few hundred kilobytes", plainPng({11000, 11000}), {0, 0}},
-        {"a 16-bit PNG, which Qt decodes whole before it scales", plainPng({6000, 6000}, 16), {0, 0}},
+        {"a 16-bit PNG of 36 megapixels, which Qt would decode whole", plainPng({6000, 6000}, 16), {480, 480}},
         {"a GIF of 11000 x 11000", gifClaiming({11000, 11000}, {11000, 11000}), {0, 0}},
         {"a baseline JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, false), {0, 0}},
         {"a progressive JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, true), {0, 0}},
@@ -56,6 +58,72 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         // A refusal reads the header alone.
         if (test.decoded.isEmpty()) {
             EXPECT_LT(timer.elapsed(), 100) << test.what;
+        }
+    }
+}
+
+TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
+{
+    // Freed blocks go back at once, so that each case starts from the same heap.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    constexpr QSize SIZE(4000, 3000);
+    constexpr QSize BOX(480, 320);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"palette of 1 bit", quarteredPng(SIZE, {3, 1})},
+        {"palette of 2 bits", quarteredPng(SIZE, {3, 2})},
+        {"palette of 4 bits", quarteredPng(SIZE, {3, 4})},
+        {"palette of 8 bits", quarteredPng(SIZE, {3, 8})},
+        {"palette of 8 bits with transparency", quarteredPng(SIZE, {3, 8, false, true})},
+        {"interlaced palette", quarteredPng(SIZE, {3, 8, true})},
+        {"grey of 1 bit", quarteredPng(SIZE, {0, 1})},
+        {"grey of 2 bits", quarteredPng(SIZE, {0, 2})},
+        {"grey of 4 bits", quarteredPng(SIZE, {0, 4})},
+        {"grey of 8 bits", quarteredPng(SIZE, {0, 8})},
+        {"grey of 8 bits with a transparent grey", quarteredPng(SIZE, {0, 8, false, true})},
+        {"grey of 16 bits", quarteredPng(SIZE, {0, 16})},
+        {"grey of 16 bits with a transparent grey", quarteredPng(SIZE, {0, 16, false, true})},
+        {"interlaced grey of 1 bit", quarteredPng(SIZE, {0, 1, true})},
+        {"grey with alpha", quarteredPng(SIZE, {4, 8})},
+        {"grey with alpha of 16 bits", quarteredPng(SIZE, {4, 16})},
+        {"RGB", quarteredPng(SIZE, {2, 8})},
+        {"RGB with a transparent colour", quarteredPng(SIZE, {2, 8, false, true})},
+        {"RGB of 16 bits", quarteredPng(SIZE, {2, 16})},
+        {"RGBA", quarteredPng(SIZE, {6, 8})},
+        {"RGBA of 16 bits", quarteredPng(SIZE, {6, 16})},
+        {"interlaced RGB", quarteredPng(SIZE, {2, 8, true})},
+        {"interlaced RGBA", quarteredPng(SIZE, {6, 8, true})},
+        {"interlaced RGBA of 16 bits", quarteredPng(SIZE, {6, 16, true})},
+        {"GIF", quarteredGif(SIZE)},
+        {"baseline JPEG", quarteredJpeg(SIZE, JpegKind::Baseline)},
+        {"progressive JPEG", quarteredJpeg(SIZE, JpegKind::Progressive)},
+        {"grey JPEG", quarteredJpeg(SIZE, JpegKind::Grey)},
+        {"CMYK JPEG", quarteredJpeg(SIZE, JpegKind::Cmyk)},
+    };
+    for (const auto& [what, file] : cases) {
+        const DecodePlan plan = PictureCodec::plan(file, BOX, PictureCodec::SHOWN_LIMIT);
+        QImage decoded;
+        // What a listing's photo takes on a worker: decoded, trimmed and cut to fill its box.
+        const double megabytes = peakGrowthMegabytes([&] {
+            decoded = PictureCodec::decode(file, BOX, PictureCodec::SHOWN_LIMIT);
+            ImageUtil::aspectFill(ImageUtil::cropWhiteBorders(decoded), BOX);
+        });
+        EXPECT_GE(double(plan.workBytes()) / (1 << 20), megabytes) << what;
+
+        EXPECT_EQ(decoded.size(), QSize(480, 360)) << what;
+        if (decoded.size() != QSize(480, 360))
+            continue;
+        const QImage whole = QImage::fromData(file);
+        for (const QPointF& at : {QPointF(0.25, 0.25), QPointF(0.75, 0.75), QPointF(0.75, 0.25)}) {
+            // Premultiplied, as the colour of a transparent pixel means nothing.
+            const auto pixel = [&](const QImage& picture) {
+                return qPremultiply(
+                    picture.pixelColor(int(at.x() * picture.width()), int(at.y() * picture.height())).rgba());
+            };
+            const auto channels = [](QRgb rgb) { return std::array{qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(rgb)}; };
+            const auto expected = channels(pixel(whole));
+            const auto got = channels(pixel(decoded));
+            for (std::size_t i = 0; i < got.size(); ++i)
+                EXPECT_NEAR(got[i], expected[i], 8) << what << " at " << at.x() << ", " << at.y();
         }
     }
 }
