@@ -6,12 +6,15 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
 #include <malloc.h>
 #include <mutex>
 #include <semaphore>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +139,23 @@ TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)
 
     const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
     EXPECT_TRUE(PictureCodec::plan(drawing, {}, PictureCodec::OWN_LIMIT).isRefused());
+}
+
+TEST(PictureCodec, AnErrorInLibjpegGivesNoFileAndTheProcessLives)
+{
+    EXPECT_TRUE(PictureCodec::encodeJpeg(QImage(70000, 2, QImage::Format_RGB32), 1, 80).isEmpty());
+
+    // libjpeg's buffers for so wide a picture take megabytes, which the address space no longer has.
+    QImage wide(60000, 16, QImage::Format_RGB32);
+    wide.fill(Qt::gray);
+    const auto shortOfMemory = [&] {
+        QFile pages("/proc/self/statm");
+        const qint64 used = pages.open(QFile::ReadOnly) ? pages.readAll().split(' ').value(0).toLongLong() : 0;
+        const rlimit limit{rlim_t(used * sysconf(_SC_PAGESIZE) + (1 << 20)), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        std::_Exit(PictureCodec::encodeJpeg(wide, 1, 80).isEmpty() ? 0 : 2);
+    };
+    EXPECT_EXIT(shortOfMemory(), testing::ExitedWithCode(0), "");
 }
 
 TEST(PicturePool, TheWorkInFlightKeepsWithinTheBudgetAndALargeJobRunsAlone)
