@@ -96,7 +96,8 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
         {"interlaced RGB", quarteredPng(SIZE, {2, 8, true})},
         {"interlaced RGBA", quarteredPng(SIZE, {6, 8, true})},
         {"interlaced RGBA of 16 bits", quarteredPng(SIZE, {6, 16, true})},
-        {"GIF", quarteredGif(SIZE)},
+        // Costed with a second screen, which at the full size would pass the limit.
+        {"GIF", quarteredGif(SIZE / 2)},
         {"baseline JPEG", quarteredJpeg(SIZE, JpegKind::Baseline)},
         {"progressive JPEG", quarteredJpeg(SIZE, JpegKind::Progressive)},
         {"grey JPEG", quarteredJpeg(SIZE, JpegKind::Grey)},

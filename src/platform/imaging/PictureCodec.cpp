@@ -134,7 +134,9 @@ qint64 peakBytes(Reader& file, Route route, QSize size, QSize shown)
     case Route::Whole:
         break;
     }
-    return bytesOf(decoded, size) + shrinkingBytes(decoded, size, shown);
+    // A GIF's frame that restores what lay beneath it keeps a copy of that too.
+    const qint64 beneath = file.format == "gif" ? bytesOf(decoded, size) : 0;
+    return bytesOf(decoded, size) + beneath + shrinkingBytes(decoded, size, shown);
 }
 
 DecodePlan planWith(Reader& file, QSize shown, DecodeLimit limit)
