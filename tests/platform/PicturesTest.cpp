@@ -69,67 +69,81 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
 {
     // Freed blocks go back at once, so that each case starts from the same heap.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    constexpr QSize SIZE(4000, 3000);
     constexpr QSize BOX(480, 320);
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"palette of 1 bit", quarteredPng(SIZE, {3, 1})},
-        {"palette of 2 bits", quarteredPng(SIZE, {3, 2})},
-        {"palette of 4 bits", quarteredPng(SIZE, {3, 4})},
-        {"palette of 8 bits", quarteredPng(SIZE, {3, 8})},
-        {"palette of 8 bits with transparency", quarteredPng(SIZE, {3, 8, false, true})},
-        {"interlaced palette", quarteredPng(SIZE, {3, 8, true})},
-        {"grey of 1 bit", quarteredPng(SIZE, {0, 1})},
-        {"grey of 2 bits", quarteredPng(SIZE, {0, 2})},
-        {"grey of 4 bits", quarteredPng(SIZE, {0, 4})},
-        {"grey of 8 bits", quarteredPng(SIZE, {0, 8})},
-        {"grey of 8 bits with a transparent grey", quarteredPng(SIZE, {0, 8, false, true})},
-        {"grey of 16 bits", quarteredPng(SIZE, {0, 16})},
-        {"grey of 16 bits with a transparent grey", quarteredPng(SIZE, {0, 16, false, true})},
-        {"interlaced grey of 1 bit", quarteredPng(SIZE, {0, 1, true})},
-        {"grey with alpha", quarteredPng(SIZE, {4, 8})},
-        {"grey with alpha of 16 bits", quarteredPng(SIZE, {4, 16})},
-        {"RGB", quarteredPng(SIZE, {2, 8})},
-        {"RGB with a transparent colour", quarteredPng(SIZE, {2, 8, false, true})},
-        {"RGB of 16 bits", quarteredPng(SIZE, {2, 16})},
-        {"RGBA", quarteredPng(SIZE, {6, 8})},
-        {"RGBA of 16 bits", quarteredPng(SIZE, {6, 16})},
-        {"interlaced RGB", quarteredPng(SIZE, {2, 8, true})},
-        {"interlaced RGBA", quarteredPng(SIZE, {6, 8, true})},
-        {"interlaced RGBA of 16 bits", quarteredPng(SIZE, {6, 16, true})},
-        // Costed with a second screen, which at the full size would pass the limit.
-        {"GIF", quarteredGif(SIZE / 2)},
-        {"baseline JPEG", quarteredJpeg(SIZE, JpegKind::Baseline)},
-        {"progressive JPEG", quarteredJpeg(SIZE, JpegKind::Progressive)},
-        {"grey JPEG", quarteredJpeg(SIZE, JpegKind::Grey)},
-        {"CMYK JPEG", quarteredJpeg(SIZE, JpegKind::Cmyk)},
+    const auto png = [](PngKind kind) { return [kind](QSize size) { return quarteredPng(size, kind); }; };
+    const auto jpeg = [](JpegKind kind) { return [kind](QSize size) { return quarteredJpeg(size, kind); }; };
+    const std::pair<const char*, std::function<QByteArray(QSize)>> kinds[] = {
+        {"palette of 1 bit", png({3, 1})},
+        {"palette of 2 bits", png({3, 2})},
+        {"palette of 4 bits", png({3, 4})},
+        {"palette of 8 bits", png({3, 8})},
+        {"palette of 8 bits with transparency", png({3, 8, false, true})},
+        {"interlaced palette", png({3, 8, true})},
+        {"grey of 1 bit", png({0, 1})},
+        {"grey of 2 bits", png({0, 2})},
+        {"grey of 4 bits", png({0, 4})},
+        {"grey of 8 bits", png({0, 8})},
+        {"grey of 8 bits with a transparent grey", png({0, 8, false, true})},
+        {"grey of 16 bits", png({0, 16})},
+        {"grey of 16 bits with a transparent grey", png({0, 16, false, true})},
+        {"interlaced grey of 1 bit", png({0, 1, true})},
+        {"grey with alpha", png({4, 8})},
+        {"grey with alpha of 16 bits", png({4, 16})},
+        {"RGB", png({2, 8})},
+        {"RGB with a transparent colour", png({2, 8, false, true})},
+        {"RGB of 16 bits", png({2, 16})},
+        {"RGBA", png({6, 8})},
+        {"RGBA of 16 bits", png({6, 16})},
+        {"interlaced RGB", png({2, 8, true})},
+        {"interlaced RGBA", png({6, 8, true})},
+        {"interlaced RGBA of 16 bits", png({6, 16, true})},
+        {"GIF", quarteredGif},
+        {"baseline JPEG", jpeg(JpegKind::Baseline)},
+        {"progressive JPEG", jpeg(JpegKind::Progressive)},
+        {"grey JPEG", jpeg(JpegKind::Grey)},
+        {"CMYK JPEG", jpeg(JpegKind::Cmyk)},
     };
-    for (const auto& [what, file] : cases) {
-        const DecodePlan plan = PictureCodec::plan(file, BOX, PictureCodec::SHOWN_LIMIT);
-        QImage decoded;
-        // What a listing's photo takes on a worker: decoded, trimmed and cut to fill its box.
-        const double megabytes = peakGrowthMegabytes([&] {
-            decoded = PictureCodec::decode(file, BOX, PictureCodec::SHOWN_LIMIT);
-            ImageUtil::aspectFill(ImageUtil::cropWhiteBorders(decoded), BOX);
-        });
-        EXPECT_GE(double(plan.workBytes()) / (1 << 20), megabytes) << what;
+    // Wide, reduced by a whole factor with squares cut short at an edge; and tall, with rows that end inside a byte,
+    // too close to the size shown to be reduced so.
+    for (const auto& [what, make] : kinds)
+        for (const QSize size : {QSize(3000, 2000), QSize(801, 2403)}) {
+            const QByteArray file = make(size);
+            const DecodePlan plan = PictureCodec::plan(file, BOX, PictureCodec::SHOWN_LIMIT);
+            QImage decoded;
+            // What a listing's photo takes on a worker: decoded, trimmed and cut to fill its box.
+            const double megabytes = peakGrowthMegabytes([&] {
+                decoded = PictureCodec::decode(file, BOX, PictureCodec::SHOWN_LIMIT);
+                ImageUtil::aspectFill(ImageUtil::cropWhiteBorders(decoded), BOX);
+            });
+            EXPECT_GE(double(plan.workBytes()) / (1 << 20), megabytes) << what << " of " << size.width();
 
-        EXPECT_EQ(decoded.size(), QSize(480, 360)) << what;
-        if (decoded.size() != QSize(480, 360))
-            continue;
-        const QImage whole = QImage::fromData(file);
-        for (const QPointF& at : {QPointF(0.25, 0.25), QPointF(0.75, 0.75), QPointF(0.75, 0.25)}) {
-            // Premultiplied, as the colour of a transparent pixel means nothing.
-            const auto pixel = [&](const QImage& picture) {
-                return qPremultiply(
-                    picture.pixelColor(int(at.x() * picture.width()), int(at.y() * picture.height())).rgba());
-            };
-            const auto channels = [](QRgb rgb) { return std::array{qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(rgb)}; };
-            const auto expected = channels(pixel(whole));
-            const auto got = channels(pixel(decoded));
-            for (std::size_t i = 0; i < got.size(); ++i)
-                EXPECT_NEAR(got[i], expected[i], 8) << what << " at " << at.x() << ", " << at.y();
+            // Just covers the box, in the picture's proportions.
+            const QImage whole = QImage::fromData(file);
+            const bool covers =
+                decoded.width() >= BOX.width() && decoded.height() >= BOX.height() &&
+                (decoded.width() == BOX.width() || decoded.height() == BOX.height()) &&
+                std::abs(qint64(decoded.width()) * whole.height() - qint64(decoded.height()) * whole.width()) <=
+                    std::max(whole.width(), whole.height());
+            EXPECT_TRUE(covers) << what << " of " << size.width() << " at " << decoded.width() << " x "
+                                << decoded.height();
+            if (!covers)
+                continue;
+            for (const QPointF& at : {QPointF(0.25, 0.25), QPointF(0.75, 0.75), QPointF(0.75, 0.25)}) {
+                // Premultiplied, as the colour of a transparent pixel means nothing.
+                const auto pixel = [&](const QImage& picture) {
+                    return qPremultiply(
+                        picture.pixelColor(int(at.x() * picture.width()), int(at.y() * picture.height())).rgba());
+                };
+                const auto channels = [](QRgb rgb) {
+                    return std::array{qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(rgb)};
+                };
+                const auto expected = channels(pixel(whole));
+                const auto got = channels(pixel(decoded));
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    EXPECT_NEAR(got[i], expected[i], 8)
+                        << what << " of " << size.width() << " at " << at.x() << ", " << at.y();
+            }
         }
-    }
 }
 
 TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)

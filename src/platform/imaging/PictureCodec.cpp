@@ -77,8 +77,8 @@ qint64 bytesOf(QImage::Format format, QSize size)
 
 bool isWorkFormat(QImage::Format format)
 {
-    return QImage::toPixelFormat(format).bitsPerPixel() == WORK_PIXEL_BYTES * 8 && format != QImage::Format_RGBA8888 &&
-           format != QImage::Format_RGBX8888;
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
 }
 
 /// The smallest size of the picture's proportions that covers `shown`; the picture's own if that is smaller.
@@ -91,11 +91,10 @@ QSize covering(QSize size, QSize shown)
                       : QSize(std::max(1, qCeil(size.width() * scale)), std::max(1, qCeil(size.height() * scale)));
 }
 
-/// The size libjpeg decodes at on the way to `shown`, or larger: Qt may weigh the width against both sides.
+/// The size libjpeg decodes at on the way to `shown`: reduced by the power of two that leaves both sides no smaller.
 QSize jpegReduced(QSize size, QSize shown)
 {
-    const int ratio = std::min({size.width() / shown.width(), size.height() / shown.height(),
-                                size.width() / std::max(shown.width(), shown.height())});
+    const int ratio = std::min(size.width() / shown.width(), size.height() / shown.height());
     int reduction = 1;
     while (reduction * 2 <= std::min(ratio, MAX_JPEG_REDUCTION))
         reduction *= 2;
@@ -160,6 +159,10 @@ QImage shrunk(QImage picture, QSize size)
         BoxReducer reducer(picture.size(), factor);
         reducer.addAll(picture);
         picture = reducer.result();
+    } else if (!isWorkFormat(picture.format())) {
+        // Qt scales other formats in a deeper one of its own, or not smoothly at all.
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
     }
     return picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
