@@ -156,6 +156,16 @@ TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)
     EXPECT_TRUE(PictureCodec::plan(drawing, {}, PictureCodec::OWN_LIMIT).isRefused());
 }
 
+TEST(PictureCodec, APngThatBreaksOffOrIsSpoiledWhileItIsReducedGivesNoPicture)
+{
+    const QByteArray palette = quarteredPng({3000, 2000}, {3, 8});
+    QByteArray spoiled = palette;
+    const qsizetype pixels = palette.indexOf("IDAT") + 4;
+    spoiled.replace(pixels, 16, QByteArray(16, '\xFF'));
+    for (const QByteArray& file : {palette.left(palette.size() / 2), spoiled})
+        EXPECT_TRUE(PictureCodec::decode(file, {480, 320}, PictureCodec::SHOWN_LIMIT).isNull());
+}
+
 TEST(PictureCodec, AnErrorInLibjpegGivesNoFileAndTheProcessLives)
 {
     EXPECT_TRUE(PictureCodec::encodeJpeg(QImage(70000, 2, QImage::Format_RGB32), 1, 80).isEmpty());

@@ -100,5 +100,5 @@ QImage PngFile::decodeReduced(const QByteArray& file, int factor)
     std::optional<BoxReducer> reducer;
     const bool isRead = info && readRows(png, info, source, row, reducer, factor);
     png_destroy_read_struct(&png, &info, nullptr);
-    return isRead ? reducer->result() : QImage();
+    return isRead && reducer ? reducer->result() : QImage();
 }
