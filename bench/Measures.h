@@ -18,5 +18,5 @@ void measureFromInside(const Effort& effort);
 void measurePhoto(const Effort& effort);
 /// Peak memory with listing photos far too large to decode, beside ordinary ones; each run in a process of its own.
 void measurePictures(const Effort& effort);
-/// One such run, on `photos` "huge" or "ordinary": prints its peak.
+/// One such run, on `photos` "huge", "palette", "mono" or "ordinary": prints its peak.
 void runWithPictures(const QString& photos);

@@ -105,6 +105,19 @@ double peakInProcessOfItsOwn(const QString& photos)
     return run.readAllStandardOutput().trimmed().split('\n').last().toDouble();
 }
 
+/// PNGs within the limit of pixels that Qt's reader would decode whole, at 32 bits, before it scaled them.
+void measureDeepPictures()
+{
+    const double ordinary = peakInProcessOfItsOwn("ordinary");
+    for (const auto& [kind, name] : {std::pair("palette", "palette"), {"mono", "1-bit grey"}}) {
+        const double deep = peakInProcessOfItsOwn(kind);
+        row(QString("peak memory while %1 listings of 8000 x 8000 %2 PNG photos are scrolled and 2 opened")
+                .arg(LISTINGS)
+                .arg(name),
+            deep, ordinary, ordinary + MORE_ALLOWED, "MB", "ordinary photos");
+    }
+}
+
 } // namespace
 
 void measurePictures(const Effort&)
@@ -113,12 +126,17 @@ void measurePictures(const Effort&)
     const double huge = peakInProcessOfItsOwn("huge");
     row(QString("peak memory while %1 listings of 11000 x 11000 PNG photos are scrolled and 2 opened").arg(LISTINGS),
         huge, ordinary, ordinary + MORE_ALLOWED, "MB", "ordinary photos");
+    measureDeepPictures();
 }
 
 void runWithPictures(const QString& photos)
 {
     // The portal draws its own photos at this size.
-    const QByteArray photo = photos == "huge" ? plainPng({11000, 11000}) : testPhoto({1600, 1200});
+    constexpr QSize DEEP(8000, 8000);
+    const QByteArray photo = photos == "huge"      ? plainPng({11000, 11000})
+                             : photos == "palette" ? quarteredPng(DEEP, {3, 8})
+                             : photos == "mono"    ? quarteredPng(DEEP, {0, 1})
+                                                   : testPhoto({1600, 1200});
     Browsing run(photo);
     std::cout << run.peakWhileBrowsing() << std::endl;
 }

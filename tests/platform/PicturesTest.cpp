@@ -1,15 +1,20 @@
 #include "platform/imaging/PictureCodec.h"
 #include "platform/imaging/PicturePool.h"
 #include "support/TestPhotos.h"
+#include "utils/ImageUtil.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
 #include <mutex>
 #include <semaphore>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +37,7 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
     strayByteBeforeFrame.insert(strayByteBeforeFrame.indexOf("\xFF\xC2"), '\0');
     const Case cases[] = {
         {"a PNG of 11000 x 11000 in a few hundred kilobytes", plainPng({11000, 11000}), {0, 0}},
-        {"a 16-bit PNG, which Qt decodes whole before it scales", plainPng({6000, 6000}, 16), {0, 0}},
+        {"a 16-bit PNG of 36 megapixels, which Qt would decode whole", plainPng({6000, 6000}, 16), {480, 480}},
         {"a GIF of 11000 x 11000", gifClaiming({11000, 11000}, {11000, 11000}), {0, 0}},
         {"a baseline JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, false), {0, 0}},
         {"a progressive JPEG that claims 30000 x 30000", jpegClaiming({30000, 30000}, true), {0, 0}},
@@ -60,6 +65,87 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
     }
 }
 
+TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
+{
+    // Freed blocks go back at once, so that each case starts from the same heap.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    constexpr QSize BOX(480, 320);
+    const auto png = [](PngKind kind) { return [kind](QSize size) { return quarteredPng(size, kind); }; };
+    const auto jpeg = [](JpegKind kind) { return [kind](QSize size) { return quarteredJpeg(size, kind); }; };
+    const std::pair<const char*, std::function<QByteArray(QSize)>> kinds[] = {
+        {"palette of 1 bit", png({3, 1})},
+        {"palette of 2 bits", png({3, 2})},
+        {"palette of 4 bits", png({3, 4})},
+        {"palette of 8 bits", png({3, 8})},
+        {"palette of 8 bits with transparency", png({3, 8, false, true})},
+        {"interlaced palette", png({3, 8, true})},
+        {"grey of 1 bit", png({0, 1})},
+        {"grey of 2 bits", png({0, 2})},
+        {"grey of 4 bits", png({0, 4})},
+        {"grey of 8 bits", png({0, 8})},
+        {"grey of 8 bits with a transparent grey", png({0, 8, false, true})},
+        {"grey of 16 bits", png({0, 16})},
+        {"grey of 16 bits with a transparent grey", png({0, 16, false, true})},
+        {"interlaced grey of 1 bit", png({0, 1, true})},
+        {"grey with alpha", png({4, 8})},
+        {"grey with alpha of 16 bits", png({4, 16})},
+        {"RGB", png({2, 8})},
+        {"RGB with a transparent colour", png({2, 8, false, true})},
+        {"RGB of 16 bits", png({2, 16})},
+        {"RGBA", png({6, 8})},
+        {"RGBA of 16 bits", png({6, 16})},
+        {"interlaced RGB", png({2, 8, true})},
+        {"interlaced RGBA", png({6, 8, true})},
+        {"interlaced RGBA of 16 bits", png({6, 16, true})},
+        {"GIF", quarteredGif},
+        {"baseline JPEG", jpeg(JpegKind::Baseline)},
+        {"progressive JPEG", jpeg(JpegKind::Progressive)},
+        {"grey JPEG", jpeg(JpegKind::Grey)},
+        {"CMYK JPEG", jpeg(JpegKind::Cmyk)},
+    };
+    // Wide, reduced by a whole factor with squares cut short at an edge; and tall, with rows that end inside a byte,
+    // too close to the size shown to be reduced so.
+    for (const auto& [what, make] : kinds)
+        for (const QSize size : {QSize(3000, 2000), QSize(801, 2403)}) {
+            const QByteArray file = make(size);
+            const DecodePlan plan = PictureCodec::plan(file, BOX, PictureCodec::SHOWN_LIMIT);
+            QImage decoded;
+            // What a listing's photo takes on a worker: decoded, trimmed and cut to fill its box.
+            const double megabytes = peakGrowthMegabytes([&] {
+                decoded = PictureCodec::decode(file, BOX, PictureCodec::SHOWN_LIMIT);
+                ImageUtil::aspectFill(ImageUtil::cropWhiteBorders(decoded), BOX);
+            });
+            EXPECT_GE(double(plan.workBytes()) / (1 << 20), megabytes) << what << " of " << size.width();
+
+            // Just covers the box, in the picture's proportions.
+            const QImage whole = QImage::fromData(file);
+            const bool covers =
+                decoded.width() >= BOX.width() && decoded.height() >= BOX.height() &&
+                (decoded.width() == BOX.width() || decoded.height() == BOX.height()) &&
+                std::abs(qint64(decoded.width()) * whole.height() - qint64(decoded.height()) * whole.width()) <=
+                    std::max(whole.width(), whole.height());
+            EXPECT_TRUE(covers) << what << " of " << size.width() << " at " << decoded.width() << " x "
+                                << decoded.height();
+            if (!covers)
+                continue;
+            for (const QPointF& at : {QPointF(0.25, 0.25), QPointF(0.75, 0.75), QPointF(0.75, 0.25)}) {
+                // Premultiplied, as the colour of a transparent pixel means nothing.
+                const auto pixel = [&](const QImage& picture) {
+                    return qPremultiply(
+                        picture.pixelColor(int(at.x() * picture.width()), int(at.y() * picture.height())).rgba());
+                };
+                const auto channels = [](QRgb rgb) {
+                    return std::array{qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(rgb)};
+                };
+                const auto expected = channels(pixel(whole));
+                const auto got = channels(pixel(decoded));
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    EXPECT_NEAR(got[i], expected[i], 8)
+                        << what << " of " << size.width() << " at " << at.x() << ", " << at.y();
+            }
+        }
+}
+
 TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)
 {
     const QByteArray large = plainPng({6000, 8000});
@@ -68,6 +154,33 @@ TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)
 
     const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
     EXPECT_TRUE(PictureCodec::plan(drawing, {}, PictureCodec::OWN_LIMIT).isRefused());
+}
+
+TEST(PictureCodec, APngThatBreaksOffOrIsSpoiledWhileItIsReducedGivesNoPicture)
+{
+    const QByteArray palette = quarteredPng({3000, 2000}, {3, 8});
+    QByteArray spoiled = palette;
+    const qsizetype pixels = palette.indexOf("IDAT") + 4;
+    spoiled.replace(pixels, 16, QByteArray(16, '\xFF'));
+    for (const QByteArray& file : {palette.left(palette.size() / 2), spoiled})
+        EXPECT_TRUE(PictureCodec::decode(file, {480, 320}, PictureCodec::SHOWN_LIMIT).isNull());
+}
+
+TEST(PictureCodec, AnErrorInLibjpegGivesNoFileAndTheProcessLives)
+{
+    EXPECT_TRUE(PictureCodec::encodeJpeg(QImage(70000, 2, QImage::Format_RGB32), 1, 80).isEmpty());
+
+    // libjpeg's buffers for so wide a picture take megabytes, which the address space no longer has.
+    QImage wide(60000, 16, QImage::Format_RGB32);
+    wide.fill(Qt::gray);
+    const auto shortOfMemory = [&] {
+        QFile pages("/proc/self/statm");
+        const qint64 used = pages.open(QFile::ReadOnly) ? pages.readAll().split(' ').value(0).toLongLong() : 0;
+        const rlimit limit{rlim_t(used * sysconf(_SC_PAGESIZE) + (1 << 20)), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        std::_Exit(PictureCodec::encodeJpeg(wide, 1, 80).isEmpty() ? 0 : 2);
+    };
+    EXPECT_EXIT(shortOfMemory(), testing::ExitedWithCode(0), "");
 }
 
 TEST(PicturePool, TheWorkInFlightKeepsWithinTheBudgetAndALargeJobRunsAlone)

@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <cstdio>
+#include <span>
+
+#include <jpeglib.h>
 #include <zlib.h>
 
 QByteArray taggedJpeg(const QImage& stored, int orientation, bool littleEndian)
@@ -64,26 +68,112 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
     return bigEndian(data.size()) + named + bigEndian(crc32(0, bytes, named.size()));
 }
 
-/// Deflates `rows` copies of one row without ever holding more than a row.
-QByteArray deflateRows(const QByteArray& row, qint64 rows)
+/// So many copies of a row.
+using Rows = std::vector<std::pair<QByteArray, qint64>>;
+
+/// Deflates the rows in their order without ever holding more than a row.
+QByteArray deflateRows(const Rows& rows)
 {
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);
     QByteArray out;
     QByteArray buffer(1 << 16, '\0');
-    for (qint64 y = 0; y <= rows; ++y) {
+    const auto feed = [&](const QByteArray& row, int flush) {
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
-        stream.avail_in = y < rows ? row.size() : 0;
-        const int flush = y < rows ? Z_NO_FLUSH : Z_FINISH;
+        stream.avail_in = row.size();
         do {
             stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
             stream.avail_out = buffer.size();
             deflate(&stream, flush);
             out.append(buffer.constData(), buffer.size() - stream.avail_out);
         } while (stream.avail_out == 0);
+    };
+    for (const auto& [row, count] : rows) {
+        for (qint64 y = 0; y < count; ++y)
+            feed(row, Z_NO_FLUSH);
     }
+    feed({}, Z_FINISH);
     deflateEnd(&stream);
     return out;
+}
+
+QByteArray deflateRows(const QByteArray& row, qint64 rows)
+{
+    return deflateRows(Rows{{row, rows}});
+}
+
+/// Packs samples of `depth` bits, most significant first, as a PNG row does.
+class SampleWriter {
+public:
+    explicit SampleWriter(int depth) : depth_(depth) {}
+
+    void put(quint32 sample)
+    {
+        if (depth_ == 16) {
+            bytes_ += char(sample >> 8);
+            bytes_ += char(sample);
+            return;
+        }
+        if (used_ % 8 == 0)
+            bytes_ += '\0';
+        bytes_.back() = char(bytes_.back() | sample << (8 - depth_ - used_ % 8));
+        used_ += depth_;
+    }
+
+    QByteArray bytes() const { return bytes_; }
+
+private:
+    int depth_;
+    int used_ = 0;
+    QByteArray bytes_;
+};
+
+/// Where each of the seven passes of an interlaced PNG starts, and its steps across and down.
+struct Pass {
+    int left;
+    int top;
+    int across;
+    int down;
+};
+constexpr Pass ADAM7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+constexpr Pass WHOLE{0, 0, 1, 1};
+
+/// The samples of one pixel of a quartered picture: the top left quarter is ink, the rest paper.
+std::vector<quint32> pixelSamples(const PngKind& kind, bool isInk)
+{
+    const quint32 top = (1u << kind.bitDepth) - 1;
+    switch (kind.colourType) {
+    case 0:
+        return {isInk ? 0 : top};
+    case 2:
+        return isInk ? std::vector{top * 3 / 4, top / 8, top / 8} : std::vector{top, top, top * 7 / 8};
+    case 3:
+        return {isInk ? 0u : 1u};
+    case 4:
+        return {isInk ? 0 : top, isInk ? top : top / 2};
+    default:
+        return isInk ? std::vector{top * 3 / 4, top / 8, top / 8, top} : std::vector{top, top, top * 7 / 8, top / 2};
+    }
+}
+
+/// The rows of one pass: those that cross the ink, then those below it.
+Rows passRows(QSize size, const PngKind& kind, const Pass& pass)
+{
+    const qint64 across = (size.width() - pass.left + pass.across - 1) / pass.across;
+    const qint64 down = (size.height() - pass.top + pass.down - 1) / pass.down;
+    const qint64 inkDown = (size.height() / 2 - pass.top + pass.down - 1) / pass.down;
+    if (across <= 0 || down <= 0)
+        return {};
+    const auto row = [&](bool crossesInk) {
+        SampleWriter samples(kind.bitDepth);
+        for (qint64 x = pass.left; x < size.width(); x += pass.across) {
+            for (const quint32 sample : pixelSamples(kind, crossesInk && x < size.width() / 2))
+                samples.put(sample);
+        }
+        return '\0' + samples.bytes();
+    };
+    return {{row(true), std::max<qint64>(inkDown, 0)}, {row(false), down - std::max<qint64>(inkDown, 0)}};
 }
 
 double megabytesOf(const QByteArray& status, const char* field)
@@ -96,6 +186,39 @@ QByteArray memoryStatus()
 {
     QFile status("/proc/self/status");
     return status.open(QFile::ReadOnly) ? status.readAll() : QByteArray();
+}
+
+/// Qt writes no CMYK, so libjpeg does, inverted as such files are: 255 is no ink.
+QByteArray cmykJpeg(QSize size)
+{
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_create_compress(&jpeg);
+    jpeg_mem_dest(&jpeg, &bytes, &length);
+    jpeg.image_width = size.width();
+    jpeg.image_height = size.height();
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(size.width()) * 4);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool isInk = y < size.height() / 2 && x < size.width() / 2;
+            const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
+            const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
+            std::ranges::copy(isInk ? ink : paper, row.begin() + std::ptrdiff_t(x) * 4);
+        }
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&jpeg, &line, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(length));
+    std::free(bytes);
+    return file;
 }
 
 } // namespace
@@ -116,6 +239,105 @@ QByteArray plainPng(QSize size, int bitsPerChannel, int textMegabytes)
         text += pngChunk("zTXt", QByteArray("Comment\0\0", 9) + deflateRows(QByteArray(1 << 20, 'a'), CHUNK_MEGABYTES));
     return "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header) + text + pngChunk("IDAT", deflateRows(row, size.height())) +
            pngChunk("IEND", {});
+}
+
+QByteArray quarteredPng(QSize size, const PngKind& kind)
+{
+    const QByteArray header = bigEndian(size.width()) + bigEndian(size.height()) + char(kind.bitDepth) +
+                              char(kind.colourType) + QByteArray(2, '\0') + char(kind.interlaced ? 1 : 0);
+    QByteArray chunks = pngChunk("IHDR", header);
+    if (kind.colourType == 3)
+        chunks += pngChunk("PLTE", QByteArray("\xC0\x20\x20\xF8\xF8\xE0", 6));
+    if (kind.transparentColour) {
+        // The opacity of each palette entry, or the paper's samples, which are then transparent.
+        QByteArray transparency = kind.colourType == 3 ? QByteArray("\xFF\x80", 2) : QByteArray();
+        for (const quint32 sample : kind.colourType == 3 ? std::vector<quint32>() : pixelSamples(kind, false))
+            transparency += char(sample >> 8) + QByteArray(1, char(sample));
+        chunks += pngChunk("tRNS", transparency);
+    }
+    Rows rows;
+    for (const Pass& pass : kind.interlaced ? std::span(ADAM7) : std::span(&WHOLE, 1))
+        std::ranges::move(passRows(size, kind, pass), std::back_inserter(rows));
+    return "\x89PNG\r\n\x1A\n" + chunks + pngChunk("IDAT", deflateRows(rows)) + pngChunk("IEND", {});
+}
+
+QByteArray quarteredGif(QSize size)
+{
+    const auto little = [](int value) {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian<quint16>(value, bytes.data());
+        return bytes;
+    };
+    // LZW codes of growing width, least significant bit first.
+    constexpr int MIN_CODE_BITS = 2;
+    constexpr int CLEAR = 1 << MIN_CODE_BITS;
+    constexpr int MAX_CODES = 4096;
+    QByteArray packed;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    int width = MIN_CODE_BITS + 1;
+    const auto emit = [&](int code) {
+        pending |= quint32(code) << pendingBits;
+        for (pendingBits += width; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            packed += char(pending);
+    };
+    std::vector<qint16> next(MAX_CODES * CLEAR, -1);
+    int free = CLEAR + 2;
+    emit(CLEAR);
+    int prefix = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int pixel = y < size.height() / 2 && x < size.width() / 2 ? 0 : 1;
+            if (prefix < 0) {
+                prefix = pixel;
+                continue;
+            }
+            qint16& known = next[prefix * CLEAR + pixel];
+            if (known >= 0) {
+                prefix = known;
+                continue;
+            }
+            emit(prefix);
+            known = qint16(free++);
+            width += free > 1 << width && width < 12 ? 1 : 0;
+            if (free == MAX_CODES) {
+                emit(CLEAR);
+                std::ranges::fill(next, -1);
+                free = CLEAR + 2;
+                width = MIN_CODE_BITS + 1;
+            }
+            prefix = pixel;
+        }
+    }
+    emit(prefix);
+    emit(CLEAR + 1);
+    if (pendingBits > 0)
+        packed += char(pending);
+
+    QByteArray blocks;
+    for (qsizetype offset = 0; offset < packed.size(); offset += 255) {
+        const QByteArray block = packed.mid(offset, 255);
+        blocks += char(block.size()) + block;
+    }
+    const QByteArray inkAndPaper("\xC0\x20\x20\xF8\xF8\xE0\0\0\0\0\0\0", 12);
+    return "GIF89a" + little(size.width()) + little(size.height()) + QByteArray("\x81\0\0", 3) + inkAndPaper + '\x2C' +
+           little(0) + little(0) + little(size.width()) + little(size.height()) + '\0' + char(MIN_CODE_BITS) + blocks +
+           '\0' + ';';
+}
+
+QByteArray quarteredJpeg(QSize size, JpegKind kind)
+{
+    if (kind == JpegKind::Cmyk)
+        return cmykJpeg(size);
+    QImage picture(size, kind == JpegKind::Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    picture.fill(QColor(0xF8, 0xF8, 0xE0));
+    QPainter(&picture).fillRect(QRect({}, size / 2), QColor(0xC0, 0x20, 0x20));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(kind == JpegKind::Progressive);
+    writer.write(picture);
+    return file.data();
 }
 
 QByteArray plainJpeg(QSize size, bool progressive)

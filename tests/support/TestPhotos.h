@@ -18,6 +18,21 @@ bool isUpright(const QByteArray& jpeg, QSize size);
 /// A grey PNG, deflated row by row, so that a picture of any size costs no more memory here than its file.
 /// `textMegabytes` adds compressed comments that inflate to about so much.
 QByteArray plainPng(QSize size, int bitsPerChannel = 8, int textMegabytes = 0);
+/// What a PNG stores, as its header numbers it: colour type 0 grey, 2 RGB, 3 palette, 4 grey with alpha, 6 RGBA.
+struct PngKind {
+    int colourType;
+    int bitDepth;
+    bool interlaced = false;
+    /// A tRNS chunk: the paper is transparent, or for a palette half so.
+    bool transparentColour = false;
+};
+/// A PNG of that kind whose top left quarter is dark and the rest light; its size costs next to nothing here.
+QByteArray quarteredPng(QSize size, const PngKind& kind);
+/// The same as a GIF, with two colours.
+QByteArray quarteredGif(QSize size);
+enum class JpegKind { Baseline, Progressive, Grey, Cmyk };
+/// The same as a JPEG of that kind.
+QByteArray quarteredJpeg(QSize size, JpegKind kind);
 /// An even colour.
 QByteArray plainJpeg(QSize size, bool progressive = false);
 /// A small JPEG whose frame header claims `size`.

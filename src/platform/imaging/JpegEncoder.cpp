@@ -2,8 +2,10 @@
 
 #include "platform/imaging/PictureCodec.h"
 
-#include <QScopeGuard>
+#include <QDebug>
 
+#include <array>
+#include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -27,6 +29,75 @@ QRect storedBand(QSize stored, int orientation, int top, int rows)
     return swapsSides(orientation) ? QRect(start, 0, rows, stored.height()) : QRect(0, start, stored.width(), rows);
 }
 
+/// libjpeg's own handler ends the process, on a worker thread too and for want of memory; this one jumps back to the
+/// encode, which gives up.
+struct Errors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    /// Formatted where it happens, logged once back: short of memory, a log could not be written inside libjpeg.
+    std::array<char, JMSG_LENGTH_MAX> failure;
+};
+
+void logMessage(j_common_ptr jpeg)
+{
+    std::array<char, JMSG_LENGTH_MAX> text{};
+    (*jpeg->err->format_message)(jpeg, text.data());
+    qDebug() << "[JPEG]" << text.data();
+}
+
+[[noreturn]] void giveUp(j_common_ptr jpeg)
+{
+    auto* errors = reinterpret_cast<Errors*>(jpeg->err);
+    (*jpeg->err->format_message)(jpeg, errors->failure.data());
+    std::longjmp(errors->back, 1);
+}
+
+/// The upright picture's rows, turned a band at a time; the band is kept here, out of the frames a jump leaves.
+struct Bands {
+    const QImage& picture;
+    int orientation;
+    QSize size;
+    QImage band;
+    int top = -BAND_ROWS;
+
+    /// Null where the band cannot be made.
+    JSAMPROW row(int y)
+    {
+        if (y >= top + BAND_ROWS) {
+            top = y - y % BAND_ROWS;
+            const int rows = std::min(BAND_ROWS, size.height() - top);
+            band = PictureCodec::upright(picture.copy(storedBand(picture.size(), orientation, top, rows)), orientation)
+                       .convertToFormat(QImage::Format_RGB32);
+        }
+        return band.isNull() ? nullptr : band.scanLine(y - top);
+    }
+};
+
+/// Every call into libjpeg is made here, where a jump back skips no destructor.
+bool compress(jpeg_compress_struct& jpeg, Errors& errors, Bands& bands, int quality, unsigned char** bytes,
+              unsigned long* length)
+{
+    if (setjmp(errors.back))
+        return false;
+    jpeg_create_compress(&jpeg);
+    jpeg_mem_dest(&jpeg, bytes, length);
+    jpeg.image_width = bands.size.width();
+    jpeg.image_height = bands.size.height();
+    jpeg.input_components = 4;
+    jpeg.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, quality, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < bands.size.height(); ++y) {
+        JSAMPROW row = bands.row(y);
+        if (row == nullptr)
+            return false;
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    return true;
+}
+
 } // namespace
 
 QSize PictureCodec::uprightSize(QSize stored, int orientation)
@@ -36,40 +107,27 @@ QSize PictureCodec::uprightSize(QSize stored, int orientation)
 
 QByteArray PictureCodec::encodeJpeg(const QImage& picture, int orientation, int quality)
 {
-    // libjpeg ends the process on an error, and the size is the only one that a picture can cause.
     const QSize size = uprightSize(picture.size(), orientation);
-    if (size.isEmpty() || std::max(size.width(), size.height()) > JPEG_MAX_DIMENSION)
+    if (size.isEmpty())
         return {};
-
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    Errors errors{};
+    jpeg_compress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = giveUp;
+    errors.manager.output_message = logMessage;
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
-    jpeg_create_compress(&jpeg);
-    const auto release = qScopeGuard([&] {
-        jpeg_destroy_compress(&jpeg);
-        std::free(bytes);
-    });
-    jpeg_mem_dest(&jpeg, &bytes, &length);
-    jpeg.image_width = size.width();
-    jpeg.image_height = size.height();
-    jpeg.input_components = 4;
-    jpeg.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, quality, TRUE);
-
-    jpeg_start_compress(&jpeg, TRUE);
-    for (int top = 0; top < size.height(); top += BAND_ROWS) {
-        const int rows = std::min(BAND_ROWS, size.height() - top);
-        QImage band = upright(picture.copy(storedBand(picture.size(), orientation, top, rows)), orientation)
-                          .convertToFormat(QImage::Format_RGB32);
-        if (band.isNull())
-            return {};
-        for (int y = 0; y < rows; ++y) {
-            JSAMPROW row = band.scanLine(y);
-            jpeg_write_scanlines(&jpeg, &row, 1);
+    Bands bands{picture, orientation, size};
+    const bool isEncoded = compress(jpeg, errors, bands, quality, &bytes, &length);
+    if (errors.failure[0] != '\0') {
+        try {
+            qDebug() << "[JPEG]" << errors.failure.data();
+        } catch (const std::bad_alloc&) {
         }
     }
-    jpeg_finish_compress(&jpeg);
-    return {reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length)};
+    // Also after a jump: it releases whatever libjpeg had allocated, and nothing on a struct never created.
+    jpeg_destroy_compress(&jpeg);
+    QByteArray file = isEncoded ? QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length)) : QByteArray();
+    std::free(bytes);
+    return file;
 }

@@ -1,5 +1,6 @@
 #include "platform/imaging/PictureCodec.h"
 
+#include "platform/imaging/BoxReducer.h"
 #include "platform/imaging/JpegFile.h"
 #include "platform/imaging/PngFile.h"
 
@@ -8,8 +9,22 @@
 
 namespace {
 
-/// Unless the format says otherwise, a pixel is decoded into as many bytes as the widest of Qt's integer formats.
-constexpr qint64 WIDEST_PIXEL_BYTES = 8;
+/// What libpng, zlib and libjpeg keep beside the rows: their tables, windows and buffers.
+constexpr qint64 READER_BYTES = 2 << 20;
+/// Whatever a decode gives is trimmed and scaled in this format.
+constexpr qint64 WORK_PIXEL_BYTES = 4;
+/// libjpeg reduces by 2, 4 or 8 as it decodes.
+constexpr int MAX_JPEG_REDUCTION = 8;
+
+/// How a kind of file gets to the size shown.
+enum class Route {
+    /// Qt's reader reduces while it reads the rows: JPEGs, and true-colour PNGs that are not interlaced.
+    Reduced,
+    /// Any other PNG is reduced by a whole factor row by row on libpng, and Qt scales what is left.
+    Streamed,
+    /// Qt decodes the picture whole in its own format, and it is reduced after.
+    Whole,
+};
 
 /// A reader on the file without the parts that only cost memory, and of the formats that photos come in alone: a
 /// listing's photo has no business being a drawing that runs code of its own, or an icon, or a text format.
@@ -26,18 +41,20 @@ struct Reader {
 
     bool isAllowed() const { return format == "jpeg" || format == "png" || format == "gif"; }
 
-    /// Qt reduces these while it reads the rows; PNGs of other kinds it decodes whole first, then scales.
-    bool reducesWhileReading()
+    /// The format of what Qt's reader decodes; a GIF's frames are painted on a 32-bit screen.
+    QImage::Format decodedFormat()
     {
         const QImage::Format decoded = reader.imageFormat();
-        const bool isTrueColour = decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32;
-        return format == "jpeg" || (format == "png" && isTrueColour && !PngFile::isInterlaced(bytes));
+        return decoded == QImage::Format_Invalid ? QImage::Format_ARGB32 : decoded;
     }
 
-    qint64 pixelBytes()
+    Route route(QSize size, QSize shown)
     {
-        const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-        return bits > 0 ? (bits + 7) / 8 : WIDEST_PIXEL_BYTES;
+        const QImage::Format decoded = decodedFormat();
+        const bool isTrueColour = decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32;
+        if (format == "jpeg" || (format == "png" && isTrueColour && !PngFile::isInterlaced(bytes)))
+            return Route::Reduced;
+        return format == "png" && BoxReducer::factorFor(size, shown) > 1 ? Route::Streamed : Route::Whole;
     }
 
     QByteArray bytes;
@@ -51,6 +68,19 @@ qint64 pixelsOf(QSize size)
     return qint64(size.width()) * size.height();
 }
 
+/// As Qt lays the picture out: each row padded to 32 bits.
+qint64 bytesOf(QImage::Format format, QSize size)
+{
+    const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
+    return (size.width() * bits + 31) / 32 * 4 * size.height();
+}
+
+bool isWorkFormat(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 /// The smallest size of the picture's proportions that covers `shown`; the picture's own if that is smaller.
 QSize covering(QSize size, QSize shown)
 {
@@ -61,16 +91,80 @@ QSize covering(QSize size, QSize shown)
                       : QSize(std::max(1, qCeil(size.width() * scale)), std::max(1, qCeil(size.height() * scale)));
 }
 
+/// The size libjpeg decodes at on the way to `shown`: reduced by the power of two that leaves both sides no smaller.
+QSize jpegReduced(QSize size, QSize shown)
+{
+    const int ratio = std::min(size.width() / shown.width(), size.height() / shown.height());
+    int reduction = 1;
+    while (reduction * 2 <= std::min(ratio, MAX_JPEG_REDUCTION))
+        reduction *= 2;
+    return {(size.width() + reduction - 1) / reduction, (size.height() + reduction - 1) / reduction};
+}
+
+/// From a picture of `from` in `format` to one of `to`, where reducing keeps no more than a row of the first beside it.
+qint64 shrinkingBytes(QImage::Format format, QSize from, QSize to)
+{
+    if (from == to)
+        return 0;
+    const int factor = BoxReducer::factorFor(from, to);
+    if (factor > 1)
+        return BoxReducer::bytesFor(from, factor) + from.width() * WORK_PIXEL_BYTES + pixelsOf(to) * WORK_PIXEL_BYTES;
+    return (isWorkFormat(format) ? 0 : pixelsOf(from) * WORK_PIXEL_BYTES) + pixelsOf(to) * WORK_PIXEL_BYTES;
+}
+
+/// What each route holds at its highest, counted as each step allocates: the one place where a decode is costed.
+qint64 peakBytes(Reader& file, Route route, QSize size, QSize shown)
+{
+    const QImage::Format decoded = file.decodedFormat();
+    const QSize rowOf(size.width(), 1);
+    switch (route) {
+    case Route::Reduced: {
+        if (file.format != "jpeg")
+            return bytesOf(QImage::Format_ARGB32, shown) + 2 * bytesOf(QImage::Format_RGBA64, rowOf);
+        const QSize reduced = shown == size ? size : jpegReduced(size, shown);
+        return bytesOf(decoded, reduced) + shrinkingBytes(decoded, reduced, shown);
+    }
+    case Route::Streamed: {
+        const int factor = BoxReducer::factorFor(size, shown);
+        const QSize reduced((size.width() + factor - 1) / factor, (size.height() + factor - 1) / factor);
+        return bytesOf(QImage::Format_RGBA64, rowOf) + BoxReducer::bytesFor(size, factor) +
+               shrinkingBytes(QImage::Format_ARGB32, reduced, shown);
+    }
+    case Route::Whole:
+        break;
+    }
+    // A GIF's frame that restores what lay beneath it keeps a copy of that too.
+    const qint64 beneath = file.format == "gif" ? bytesOf(decoded, size) : 0;
+    return bytesOf(decoded, size) + beneath + shrinkingBytes(decoded, size, shown);
+}
+
 DecodePlan planWith(Reader& file, QSize shown, DecodeLimit limit)
 {
     const QSize size = file.isAllowed() ? file.reader.size() : QSize();
     const std::optional<qint64> held = file.format == "jpeg" ? JpegFile::coefficientBytes(file.bytes) : 0;
     if (size.isEmpty() || pixelsOf(size) > limit.sourcePixels || !held)
         return {};
-    const QSize decoded = file.reducesWhileReading() ? covering(size, shown) : size;
-    const qint64 pictureBytes = pixelsOf(decoded) * file.pixelBytes();
-    const DecodePlan plan{decoded, pictureBytes + *held, pictureBytes};
+    const QSize decoded = covering(size, shown);
+    const qint64 bytes = READER_BYTES + *held + peakBytes(file, file.route(size, decoded), size, decoded);
+    const DecodePlan plan{decoded, bytes, pixelsOf(decoded) * WORK_PIXEL_BYTES};
     return plan.bytes > limit.bytes ? DecodePlan{} : plan;
+}
+
+/// Reduces by a whole factor first, so that no full-size copy of another format is made.
+QImage shrunk(QImage picture, QSize size)
+{
+    if (picture.size() == size || picture.isNull())
+        return picture;
+    if (const int factor = BoxReducer::factorFor(picture.size(), size); factor > 1) {
+        BoxReducer reducer(picture.size(), factor);
+        reducer.addAll(picture);
+        picture = reducer.result();
+    } else if (!isWorkFormat(picture.format())) {
+        // Qt scales other formats in a deeper one of its own, or not smoothly at all.
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
+    }
+    return picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -87,9 +181,18 @@ QImage PictureCodec::decode(const QByteArray& file, QSize shown, DecodeLimit lim
     const DecodePlan plan = planWith(reader, shown, limit);
     if (plan.isRefused())
         return {};
-    if (plan.size != reader.reader.size())
-        reader.reader.setScaledSize(plan.size);
-    return reader.reader.read();
+    const QSize size = reader.reader.size();
+    switch (reader.route(size, plan.size)) {
+    case Route::Reduced:
+        if (plan.size != size)
+            reader.reader.setScaledSize(plan.size);
+        return reader.reader.read();
+    case Route::Streamed:
+        return shrunk(PngFile::decodeReduced(reader.bytes, BoxReducer::factorFor(size, plan.size)), plan.size);
+    case Route::Whole:
+        break;
+    }
+    return shrunk(reader.reader.read(), plan.size);
 }
 
 QImage PictureCodec::thumbnail(const QByteArray& file, int side)

@@ -17,7 +17,7 @@ struct DecodePlan {
     QSize size;
     /// The most that the decoder holds at once.
     qint64 bytes = 0;
-    /// Of the decoded picture alone.
+    /// Of the decoded picture alone, in the 32-bit format in which it is trimmed and scaled.
     qint64 pictureBytes = 0;
 
     constexpr bool isRefused() const { return size.isEmpty(); }
@@ -36,8 +36,9 @@ inline constexpr DecodeLimit THUMBNAIL_LIMIT{SHOWN_LIMIT.sourcePixels, 48 << 20}
 /// For the user's own photos, which are published at full size: room for a 48-megapixel camera and then some.
 inline constexpr DecodeLimit OWN_LIMIT{std::numeric_limits<qint64>::max(), 512 << 20};
 
-/// Reads the header alone. Of the JPEG, PNG and GIF files within the limit, one whose decoder can reduce it while
-/// reading is planned at the smallest size that still covers `shown` (if given); any other at its own size.
+/// Reads the header alone. A JPEG, PNG or GIF file within the limit is planned at the smallest size that still covers
+/// `shown` (if given), and costed at what its kind takes to get there: JPEGs and PNGs of every kind are reduced while
+/// their rows are read, a GIF only once it is decoded whole.
 DecodePlan plan(const QByteArray& file, QSize shown, DecodeLimit limit);
 /// The picture as stored, decoded as planned; a null image for a refused or broken file.
 QImage decode(const QByteArray& file, QSize shown, DecodeLimit limit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 
 /// Reads the structure of a PNG file without decoding it. Any bytes are safe to give.
 namespace PngFile {
@@ -11,5 +12,8 @@ bool isInterlaced(const QByteArray& file);
 /// The file without its text chunks. Qt's reader inflates every one of them, however large, before it looks at a
 /// single pixel, and a picture never needs them. Anything else comes back as it is.
 QByteArray withoutText(const QByteArray& file);
+/// The picture shrunk by a whole factor as its rows are read, of any kind, interlaced or not; the whole is never held.
+/// Null for a file that is no whole PNG.
+QImage decodeReduced(const QByteArray& file, int factor);
 
 } // namespace PngFile
