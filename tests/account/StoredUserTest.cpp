@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 using namespace TextConstants;
 using Json = nlohmann::ordered_json;
 
@@ -155,6 +157,31 @@ TEST_F(StoredUser, AMemberOfAnotherTypeReadsAsAbsent)
             waitFor<ProfileView>();
             EXPECT_FALSE(texts().contains("7.5") || texts().contains("TRUE"));
         }
+    }
+}
+
+TEST_F(StoredUser, ADamagedStoreIsSetAsideAndTheStartGoesOn)
+{
+    const QString path = settings.dataDirectory + "/savedUser.json";
+    const std::vector<std::pair<const char*, std::function<bool()>>> damages{
+        {"a pipe", [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a sign-in beyond the bound",
+         [&] {
+             Json signedIn = wellFormedStore();
+             signedIn["padding"] = std::string(70 << 20, 'p');
+             QFile file(path);
+             return file.open(QFile::WriteOnly) && file.write(QByteArray::fromStdString(signedIn.dump())) > 0;
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        quit();
+        QFile::remove(path + ".damaged");
+        ASSERT_TRUE(damage());
+        launch();
+        EXPECT_FALSE(user().isLoggedIn());
+        EXPECT_TRUE(QFileInfo::exists(path + ".damaged"));
+        expectUsable();
     }
 }
 
