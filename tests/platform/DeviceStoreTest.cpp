@@ -76,7 +76,12 @@ int statusOfChild(const std::function<int()>& work)
         const rlimit memory{4ULL << 30, 4ULL << 30};
         setrlimit(RLIMIT_DATA, &memory);
         alarm(10);
-        _exit(work());
+        // Nothing may go back into the test's own frames.
+        try {
+            _exit(work());
+        } catch (...) {
+            _exit(2);
+        }
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -94,10 +99,7 @@ const std::vector<Damage> DAMAGES{
     {"a link to an endless device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
     {"a folder", [](const QString& path) { return QDir().mkpath(path); }},
     {"a file beyond the bound",
-     [](const QString& path) {
-         QFile file(path);
-         return file.open(QFile::WriteOnly) && file.write("{\"key\":\"") && file.resize(500 << 20);
-     }},
+     [](const QString& path) { return write(path, "{\"key\":\"" + QByteArray(DeviceStore::MAX_BYTES, 'p') + "\"}"); }},
     {"a cut text", [](const QString& path) { return write(path, R"({"key":"val)"); }},
     {"a list", [](const QString& path) { return write(path, "[1]"); }},
     {"an empty file", [](const QString& path) { return write(path, ""); }},
@@ -142,7 +144,10 @@ TEST(DeviceStore, ADamagedStoreIsSetAsideWithoutWaitingOnItOrReadingIt)
         ASSERT_TRUE(!disk || disk->makeReadOnly());
 
         const int status = statusOfChild([&] { return DeviceStore(folder, "s")["key"].isNull() ? 0 : 1; });
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ADD_FAILURE() << "The store was waited on, read or kept: " << status;
+            continue;
+        }
         if (damage.readOnly) {
             EXPECT_EQ(modeOf(path) & S_IFMT, kind);
             continue;
@@ -212,12 +217,14 @@ TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
 TEST(DeviceStore, ALongStoreHoldsTheMainThreadOnlyBriefly)
 {
     Record::Items ids;
-    for (qint64 id = 0; id < 1'000'000; ++id)
+    for (qint64 id = 0; id < 2'000'000; ++id)
         ids.emplace_back(id * 7919);
     const Record list = Record::list(std::move(ids));
+    const QByteArray expected = Record::object({{"key", list}}).toJson();
+    // What writing the text at once takes.
     QElapsedTimer timer;
     timer.start();
-    const QByteArray expected = Record::object({{"key", list}}).toJson();
+    SlicedJson(Record::object({{"key", list}})).resume(std::chrono::hours(1));
     const qint64 writing = timer.nsecsElapsed();
 
     const QTemporaryDir temporary;
@@ -233,6 +240,7 @@ TEST(DeviceStore, ALongStoreHoldsTheMainThreadOnlyBriefly)
         longestTurn = std::max(longestTurn, timer.nsecsElapsed());
     }
     EXPECT_LT(longestTurn, writing / 4);
+    std::cout << "Writing at once: " << writing / 1000 << " us; longest turn: " << longestTurn / 1000 << " us\n";
     EXPECT_EQ(contentOf(folder.filePath("s.json")), expected);
 }
 

@@ -126,7 +126,7 @@ TEST_F(SavingTest, AFullDiskKeepsEveryStoreWholeAndTheNextChangeIsWritten)
     act(1, "saveIndicatorSprite");
     expectPopup(PROPERTY_SAVED());
     searchFor("море");
-    EXPECT_EQ(stored("savedUser").toJson(), signedIn);
+    EXPECT_EQ(stored("savedUser").toJson().toStdString(), signedIn.toStdString());
     EXPECT_EQ(stored("recentSearches")["searchesString"].text(), "центр");
     for (const char* name : {"savedUser", "recentSearches"})
         EXPECT_THAT(logged.holding(QString("Cannot write %1/%2.json").arg(settings.dataDirectory, name)),
