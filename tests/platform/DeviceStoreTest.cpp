@@ -214,6 +214,19 @@ TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("s.json"));
 }
 
+TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    {
+        DeviceStore store(folder, "s");
+        store.set("key", QString(1'000'000, 'x'));
+        store.flush();
+    }
+    DeviceStore::finishWrites(5s);
+    EXPECT_EQ(contentOf(folder.filePath("s.json")).size(), 1'000'010);
+}
+
 TEST(DeviceStore, ALongStoreHoldsTheMainThreadOnlyBriefly)
 {
     Record::Items ids;

@@ -150,9 +150,9 @@ QString replace(const QString& folder, const QString& path, const std::vector<QB
 
 QString remove(const QString& folder, const QString& path)
 {
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        return "deleting: " + lastError();
-    return syncFolder(folder);
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return syncFolder(folder);
+    return errno == ENOENT ? QString() : "deleting: " + lastError();
 }
 
 void removeLeftovers(const QString& folder, const QString& path)
