@@ -21,18 +21,22 @@ constexpr std::chrono::seconds READ_PATIENCE{2};
 /// The flushes whose text is being made.
 int slicing = 0;
 
+/// Makes the folder and what is missing above it, open to the user alone. Only what is missing is made, so that a
+/// mode the user chose stays.
+bool makeFolder(const QString& path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0 || errno == EEXIST)
+        return true;
+    const qsizetype parent = path.lastIndexOf('/');
+    return errno == ENOENT && parent > 0 && makeFolder(path.left(parent)) &&
+           (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0 || errno == EEXIST);
+}
+
 } // namespace
 
 bool DataFolder::prepare() const
 {
-    // Only what is missing is made, so that a mode the user chose stays.
-    for (qsizetype end = path_.indexOf('/', 1);; end = path_.indexOf('/', end + 1)) {
-        const QByteArray part = QFile::encodeName(end < 0 ? path_ : path_.left(end));
-        if (::mkdir(part.constData(), S_IRWXU) != 0 && errno != EEXIST)
-            return false;
-        if (end < 0)
-            return true;
-    }
+    return makeFolder(path_);
 }
 
 DeviceStore::DeviceStore(DataFolder folder, const QString& name)
