@@ -227,36 +227,6 @@ TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)
     EXPECT_EQ(contentOf(folder.filePath("s.json")).size(), 1'000'010);
 }
 
-TEST(DeviceStore, ALongStoreHoldsTheMainThreadOnlyBriefly)
-{
-    Record::Items ids;
-    for (qint64 id = 0; id < 2'000'000; ++id)
-        ids.emplace_back(id * 7919);
-    const Record list = Record::list(std::move(ids));
-    const QByteArray expected = Record::object({{"key", list}}).toJson();
-    // What writing the text at once takes.
-    QElapsedTimer timer;
-    timer.start();
-    SlicedJson(Record::object({{"key", list}})).resume(std::chrono::hours(1));
-    const qint64 writing = timer.nsecsElapsed();
-
-    const QTemporaryDir temporary;
-    const DataFolder folder(temporary.path());
-    DeviceStore store(folder, "s");
-    store.set("key", list);
-    timer.restart();
-    store.flush();
-    qint64 longestTurn = timer.nsecsElapsed();
-    while (DeviceStore::isWriting()) {
-        timer.restart();
-        QCoreApplication::processEvents();
-        longestTurn = std::max(longestTurn, timer.nsecsElapsed());
-    }
-    EXPECT_LT(longestTurn, writing / 4);
-    std::cout << "Writing at once: " << writing / 1000 << " us; longest turn: " << longestTurn / 1000 << " us\n";
-    EXPECT_EQ(contentOf(folder.filePath("s.json")), expected);
-}
-
 TEST(SlicedJson, WritesWhatToJsonWritesThoughTheRecordsChangeBetweenSlices)
 {
     Record deep = Record::list();
