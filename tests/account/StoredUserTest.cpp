@@ -170,10 +170,11 @@ TEST_F(StoredUser, ADamagedStoreIsSetAsideAndTheStartGoesOn)
         {"a pipe", [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
         {"a sign-in beyond the bound",
          [&] {
-             Json signedIn = wellFormedStore();
-             signedIn["padding"] = std::string(70 << 20, 'p');
+             QByteArray signedIn = QByteArray::fromStdString(wellFormedStore().dump());
+             signedIn.chop(1);
              QFile file(path);
-             return file.open(QFile::WriteOnly) && file.write(QByteArray::fromStdString(signedIn.dump())) > 0;
+             return file.open(QFile::WriteOnly) &&
+                    file.write(signedIn + R"(,"padding":")" + QByteArray(70 << 20, 'p') + "\"}") > 0;
          }},
     };
     for (const auto& [name, damage] : damages) {
