@@ -105,29 +105,29 @@ void DeviceStore::writeSlice() const
             handOver();
     } catch (...) {
         // Out of memory: this flush is given up, and the next change tries again.
-        slices_.stop();
-        text_.reset();
-        --slicing;
+        abandon();
         throw;
     }
 }
 
-void DeviceStore::handOver() const
+void DeviceStore::abandon() const
 {
     slices_.stop();
-    StoreWriter::instance().write(folder_, path_, text_->take());
     text_.reset();
     --slicing;
+}
+
+void DeviceStore::handOver() const
+{
+    StoreWriter::instance().write(folder_, path_, text_->take());
+    abandon();
 }
 
 void DeviceStore::clear()
 {
     entries_ = Record::object();
-    if (text_) {
-        slices_.stop();
-        text_.reset();
-        --slicing;
-    }
+    if (text_)
+        abandon();
     if (writable_)
         StoreWriter::instance().write(folder_, path_, std::nullopt);
 }

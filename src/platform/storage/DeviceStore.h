@@ -56,6 +56,8 @@ private:
     void setAside(const QString& reason);
     void writeSlice() const;
     void handOver() const;
+    /// Ends the flush under way without writing.
+    void abandon() const;
 
     DataFolder folder_;
     QString path_;

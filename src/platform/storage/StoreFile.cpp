@@ -65,6 +65,9 @@ namespace StoreFile {
 Reading read(const QString& path, qsizetype maxBytes)
 {
     using enum Reading::Outcome;
+    // Anything but a regular file is left unopened, since opening a device may do something.
+    if (struct stat target{}; ::stat(QFile::encodeName(path).constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        return {Damaged, {}, "not a regular file"};
     // Non-blocking, so that opening a pipe does not wait for a writer; nothing but a regular file is read.
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
