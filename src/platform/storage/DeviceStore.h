@@ -22,15 +22,15 @@ private:
     QString path_;
 };
 
-/// A named key-value store on the device. It holds the very records it was given: a flush writes what they
-/// contain by then.
+/// A named key-value store on the device, for the main thread. It holds the very records it was given: a flush writes
+/// what they contain by then.
 class DeviceStore {
 public:
     /// What a store may take on the disk: no more than an answer may hold.
     static constexpr qsizetype MAX_BYTES = 64 << 20;
 
     /// Reads the store; one that is missing or damaged is empty. A damaged one is renamed aside; one that cannot be
-    /// renamed is left alone, and never written.
+    /// read or renamed is left alone, and never written.
     DeviceStore(DataFolder folder, const QString& name);
     /// A flush under way is handed to the writer first.
     ~DeviceStore();
@@ -62,7 +62,7 @@ private:
     DataFolder folder_;
     QString path_;
     Record entries_ = Record::object();
-    /// False for a damaged file that is still in the way.
+    /// False for a file that could be neither read nor set aside.
     bool writable_ = true;
     mutable std::unique_ptr<SlicedJson> text_;
     mutable QTimer slices_;
