@@ -4,9 +4,17 @@
 
 #include <QDebug>
 
+#include <pthread.h>
+
 StoreWriter& StoreWriter::instance()
 {
-    static auto* const writer = new StoreWriter;
+    static auto* const writer = [] {
+        auto* const made = new StoreWriter;
+        // A child forked while the writer held its lock would find it held for ever.
+        pthread_atfork([] { instance().mutex_.lock(); }, [] { instance().mutex_.unlock(); },
+                       [] { instance().mutex_.unlock(); });
+        return made;
+    }();
     return *writer;
 }
 
