@@ -68,14 +68,19 @@ void StoreWriter::run()
             waiting_.pop_front();
             current_ = job->path;
         }
-        const QString folder = job->folder.path();
         QString failure;
-        if (!job->text)
-            failure = StoreFile::remove(folder, job->path);
-        else if (!job->folder.prepare())
-            failure = "the folder cannot be made";
-        else
-            failure = StoreFile::replace(folder, job->path, *job->text);
+        try {
+            const QString folder = job->folder.path();
+            if (!job->text)
+                failure = StoreFile::remove(folder, job->path);
+            else if (!job->folder.prepare())
+                failure = "the folder cannot be made";
+            else
+                failure = StoreFile::replace(folder, job->path, *job->text);
+        } catch (const std::exception& error) {
+            // Out of memory: no exception may end this thread.
+            failure = error.what();
+        }
         if (!failure.isEmpty())
             qWarning().noquote() << "[DeviceStore] Cannot write" << job->path << "(" + failure + ")"
                                  << (job->text ? "and keeps the file as it was; the next change tries again." : "");
