@@ -93,15 +93,19 @@ enum class User { None, TokenInKeyring, TokenInFile };
 /// The store as a sign-in leaves it, with the token where it went, or as a sign-out leaves it.
 void storeUser(User stored)
 {
-    DeviceStore user(DataFolder(Settings::fromEnvironment().dataDirectory), "savedUser");
-    user.clear();
-    if (stored == User::None)
-        return;
-    user.set("isLoggedIn", true);
-    user.set("userInformation", Record::object({{"username", "bench@domivo.example"}}));
-    if (stored == User::TokenInFile)
-        user["userInformation"].set("token", "bench-token");
-    user.flush();
+    {
+        DeviceStore user(DataFolder(Settings::fromEnvironment().dataDirectory), "savedUser");
+        user.clear();
+        if (stored != User::None) {
+            user.set("isLoggedIn", true);
+            user.set("userInformation", Record::object({{"username", "bench@domivo.example"}}));
+            if (stored == User::TokenInFile)
+                user["userInformation"].set("token", "bench-token");
+            user.flush();
+        }
+    }
+    // The store is on the disk before the application that reads it starts.
+    DeviceStore::finishWrites(std::chrono::seconds(5));
 }
 
 /// Without a session bus, so that no keyring answers.
@@ -116,9 +120,12 @@ QProcessEnvironment withoutKeyring()
 
 void measureFromOutside(const Effort& effort)
 {
-    DeviceStore starts(DataFolder(Settings::fromEnvironment().dataDirectory), "AppStartCount");
-    starts.set("notFirstTime", true);
-    starts.flush();
+    {
+        DeviceStore starts(DataFolder(Settings::fromEnvironment().dataDirectory), "AppStartCount");
+        starts.set("notFirstTime", true);
+        starts.flush();
+    }
+    DeviceStore::finishWrites(std::chrono::seconds(5));
 
     Figures app;
     Figures inKeyring;

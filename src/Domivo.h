@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "platform/device/Devices.h"
+#include "platform/storage/DeviceStore.h"
 #include "platform/wiring/Injector.h"
 
 class Game;
@@ -35,6 +36,8 @@ private:
 
     Settings settings_;
     Devices devices_;
+    /// Ends after the shared objects, whose stores hand it their last texts.
+    StoresWritten storesWritten_;
     Injector injector_;
     std::unique_ptr<RatePrompt> ratePrompt_;
     Game* game_ = nullptr;

@@ -2,11 +2,16 @@
 
 #include "customComponents/CustomTextInputField.h"
 #include "models/SearchModel.h"
+#include "platform/storage/SlicedJson.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
 #include "views/TutorialView.h"
 
+#include <QElapsedTimer>
+
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 using namespace TextConstants;
 using Json = nlohmann::ordered_json;
@@ -156,6 +161,58 @@ TEST_F(StoredUser, AMemberOfAnotherTypeReadsAsAbsent)
             EXPECT_FALSE(texts().contains("7.5") || texts().contains("TRUE"));
         }
     }
+}
+
+TEST_F(StoredUser, ADamagedStoreIsSetAsideAndTheStartGoesOn)
+{
+    const QString path = settings.dataDirectory + "/savedUser.json";
+    const std::vector<std::pair<const char*, std::function<bool()>>> damages{
+        {"a pipe", [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a sign-in beyond the bound",
+         [&] {
+             QByteArray signedIn = QByteArray::fromStdString(wellFormedStore().dump());
+             signedIn.chop(1);
+             QFile file(path);
+             return file.open(QFile::WriteOnly) &&
+                    file.write(signedIn + R"(,"padding":")" + QByteArray(70 << 20, 'p') + "\"}") > 0;
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        quit();
+        QFile::remove(path + ".damaged");
+        ASSERT_TRUE(damage());
+        launch();
+        EXPECT_FALSE(user().isLoggedIn());
+        EXPECT_TRUE(QFileInfo::exists(path + ".damaged"));
+        expectUsable();
+    }
+}
+
+TEST_F(StoredUser, StoringALongListHoldsTheMainThreadOnlyBriefly)
+{
+    launchSignedIn();
+    Record::Items ids;
+    for (qint64 id = 1; id <= 1'000'000; ++id)
+        ids.emplace_back(id);
+    const Record saved = Record::object(
+        {{"count", 1'000'000}, {"results", Record::list()}, {"saved_properties_ids", Record::list(std::move(ids))}});
+    QElapsedTimer timer;
+    timer.start();
+    SlicedJson(saved).resume(std::chrono::hours(1));
+    const qint64 writing = timer.nsecsElapsed();
+
+    timer.restart();
+    user().setSavedProperties(saved);
+    qint64 longestTurn = timer.nsecsElapsed();
+    while (DeviceStore::isWriting()) {
+        timer.restart();
+        step(1ms);
+        longestTurn = std::max(longestTurn, timer.nsecsElapsed());
+    }
+    EXPECT_LT(longestTurn, writing / 4);
+    std::cout << "Writing at once: " << writing / 1000 << " us; longest turn: " << longestTurn / 1000 << " us\n";
+    EXPECT_EQ(stored("savedUser")["savedProperties"]["saved_properties_ids"].size(), 1'000'000);
 }
 
 TEST_F(StoredUser, OtherStoresOfAnotherTypeReadAsAbsent)

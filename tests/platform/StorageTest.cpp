@@ -6,10 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 namespace {
 
 void write(const QString& path, const QByteArray& content)
@@ -64,49 +60,6 @@ TEST(ResultsModel, ATextThatIsNotJsonSpoilsNoPage)
     EXPECT_THROW(results.setResultsString("<html>"), JsonError);
     EXPECT_THROW(results.setNextPageResultString("<html>"), JsonError);
     EXPECT_EQ(results.resultsObject.toJson() + results.nextResultsObject.toJson(), R"({"count":1}{})");
-}
-
-TEST(DeviceStore, IsPrivateAndReadsADamagedFileAsEmpty)
-{
-    const QTemporaryDir temporary;
-    const DataFolder folder(temporary.filePath("data"));
-    const QString path = folder.filePath("s.json");
-    DeviceStore store(folder, "s");
-    store.set("key", "value");
-    store.flush();
-
-    EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "value");
-    const auto others = QFile::Permissions(0x77);
-    EXPECT_FALSE((QFile::permissions(path) | QFile::permissions(temporary.filePath("data"))) & others);
-
-    for (const char* damaged : {R"({"key":"val)", "[1]", ""}) {
-        write(path, damaged);
-        EXPECT_TRUE(DeviceStore(folder, "s")["key"].isNull());
-    }
-}
-
-TEST(DeviceStore, AKillInTheMiddleOfAFlushLeavesTheOldContent)
-{
-    const QTemporaryDir temporary;
-    const DataFolder folder(temporary.path());
-    DeviceStore store(folder, "s");
-    store.set("key", "old");
-    store.flush();
-
-    store.set("key", QString(100'000, 'x'));
-    if (fork() == 0) {
-        // The kernel kills the process at the write that passes this size.
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        store.flush();
-        _exit(0);
-    }
-    int status = 0;
-    wait(&status);
-
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "old");
 }
 
 TEST(Analytics, TheLogStaysUnderItsCapAndHoldsNoKey)

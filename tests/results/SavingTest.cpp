@@ -1,4 +1,6 @@
 #include "results/ListTest.h"
+#include "support/Logged.h"
+#include "support/SmallDisk.h"
 
 using namespace TextConstants;
 using testing::ElementsAre;
@@ -101,6 +103,46 @@ TEST_F(SavingTest, AVisitorSignsInFirst)
     tap("saveIndicatorSprite");
     expectPopup(PROPERTY_SAVED());
     EXPECT_TRUE(holds(item(1), "checkImage"));
+}
+
+TEST_F(SavingTest, AFullDiskKeepsEveryStoreWholeAndTheNextChangeIsWritten)
+{
+    const SmallDisk disk(settings.dataDirectory, 256);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    store("AppStartCount", R"({"notFirstTime":true})");
+    store("recentSearches", R"({"searchesString":"центр"})");
+    launchSignedIn();
+    const QByteArray signedIn = stored("savedUser").toJson();
+    const auto searchFor = [this](const QString& text) {
+        openFromMenu(FOR_SALE());
+        fill("searchBarInput", text + '\n');
+        settle();
+    };
+
+    const Logged logged;
+    disk.fill("filler");
+    search(47, 49);
+    act(1, "saveIndicatorSprite");
+    expectPopup(PROPERTY_SAVED());
+    searchFor("море");
+    EXPECT_EQ(stored("savedUser").toJson().toStdString(), signedIn.toStdString());
+    EXPECT_EQ(stored("recentSearches")["searchesString"].text(), "центр");
+    for (const char* name : {"savedUser", "recentSearches"})
+        EXPECT_THAT(logged.holding(QString("Cannot write %1/%2.json").arg(settings.dataDirectory, name)),
+                    testing::Not(testing::IsEmpty()));
+
+    launch();
+    EXPECT_TRUE(get<UserModel>().isLoggedIn());
+    EXPECT_EQ(get<SearchModel>().locations(), QStringList{"центр"});
+
+    QFile::remove(settings.dataDirectory + "/filler");
+    search(47, 49);
+    act(2, "saveIndicatorSprite");
+    expectPopup(PROPERTY_SAVED());
+    EXPECT_EQ(stored("savedUser")["savedProperties"]["count"].integer(), 26);
+    searchFor("море");
+    EXPECT_EQ(stored("recentSearches")["searchesString"].text(), "море|центр");
 }
 
 // Listing 47 is one that the demo user has saved already.

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "flows/Portal.h"
 #include "models/UserModel.h"
+#include "platform/storage/DeviceStore.h"
 #include "platform/wiring/UncaughtErrors.h"
 #include "views/HomeView.h"
 
@@ -103,8 +104,10 @@ void AppTest::launchSignedIn(const char* email, Devices devices)
     server.clearRequests();
 }
 
-Record AppTest::stored(const QString& name) const
+Record AppTest::stored(const QString& name)
 {
+    if (hasStage())
+        waitUntil([] { return !DeviceStore::isWriting(); });
     QFile file(settings.dataDirectory + '/' + name + ".json");
     return file.open(QFile::ReadOnly) ? Record::parse(file.readAll()) : Record();
 }

@@ -26,8 +26,8 @@ protected:
     /// Starts the application and does not wait for any screen.
     void start(Devices devices = {});
 
-    /// A device store as it is on the disk; null if there is none.
-    Record stored(const QString& name) const;
+    /// A device store as it is on the disk once every store is written; null if there is none.
+    Record stored(const QString& name);
     void store(const QString& name, const QByteArray& json) const;
     /// The requests that the portal has got with that method and with that text in their path or query.
     std::vector<portal::Request> requests(const std::string& method, const std::string& targetContains) const;

@@ -6,6 +6,7 @@
 #include "platform/imaging/PicturePool.h"
 #include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/DeviceStore.h"
 #include "views/ErrorPopupView.h"
 #include "views/HeaderView.h"
 
@@ -115,7 +116,7 @@ void Driver::step(Duration duration)
 bool Driver::isWorking() const
 {
     return hasStage() && (get<HttpClient>().isBusy() || get<AnswerPool>().isBusy() || get<PicturePool>().isBusy() ||
-                          get<SecretStore>().isBusy() ||
+                          get<SecretStore>().isBusy() || DeviceStore::isWriting() ||
                           std::ranges::any_of(all<WebView>(&stage().nativeLayer()), &WebView::isLoading));
 }
 

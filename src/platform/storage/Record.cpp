@@ -80,6 +80,7 @@ void Record::set(std::string_view key, Record value)
 {
     if (!isObject())
         throw JsonError("Only an object has members");
+    ++changes_;
     Members& all = *std::get<std::shared_ptr<Members>>(value_);
     const auto found = std::ranges::find(all, key, &Members::value_type::first);
     if (found == all.end())
@@ -90,9 +91,11 @@ void Record::set(std::string_view key, Record value)
 
 void Record::remove(std::string_view key)
 {
-    if (isObject())
-        std::erase_if(*std::get<std::shared_ptr<Members>>(value_),
-                      [key](const auto& member) { return member.first == key; });
+    if (!isObject())
+        return;
+    ++changes_;
+    std::erase_if(*std::get<std::shared_ptr<Members>>(value_),
+                  [key](const auto& member) { return member.first == key; });
 }
 
 const Record::Items& Record::items() const
@@ -110,5 +113,6 @@ Record::Items& Record::editItems()
 {
     if (!isList())
         throw JsonError("Only a list has items");
+    ++changes_;
     return *std::get<std::shared_ptr<Items>>(value_);
 }

@@ -75,6 +75,10 @@ public:
     auto begin() const { return items().begin(); }
     auto end() const { return items().end(); }
 
+    /// Grows with every change to an object or a list made on the calling thread, so that work spread over several
+    /// turns of that thread can tell whether what it reads has changed meanwhile.
+    static quint64 changeCount() { return changes_; }
+
     /// The very same object or list, as opposed to one of equal content.
     bool isSameAs(const Record& other) const { return value_ == other.value_; }
 
@@ -84,6 +88,8 @@ private:
     {
         return std::holds_alternative<T>(value_);
     }
+
+    static thread_local inline quint64 changes_ = 0;
 
     std::variant<std::monostate, bool, qint64, double, QString, std::shared_ptr<Items>, std::shared_ptr<Members>>
         value_;

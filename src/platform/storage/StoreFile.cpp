@@ -1,0 +1,169 @@
+#include "platform/storage/StoreFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MAX_ASIDE = 1000;
+
+QString lastError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+/// Closes the descriptor when it ends, unless it was closed and checked.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+/// The rename makes the new file part of the folder; only the folder's own sync keeps that through a power cut.
+QString syncFolder(const QString& folder)
+{
+    const Descriptor directory(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.get() >= 0 && ::fsync(directory.get()) == 0 ? QString() : "syncing the folder: " + lastError();
+}
+
+} // namespace
+
+namespace StoreFile {
+
+Reading read(const QString& path, qsizetype maxBytes)
+{
+    using enum Reading::Outcome;
+    // Anything but a regular file is left unopened, since opening a device may do something.
+    if (struct stat target{}; ::stat(QFile::encodeName(path).constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        return {Damaged, {}, "not a regular file"};
+    // Non-blocking, so that opening a pipe does not wait for a writer; nothing but a regular file is read.
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == ENOENT)
+            return {Missing};
+        return {errno == ELOOP || errno == ENXIO || errno == ENOTDIR ? Damaged : Unreadable, {}, lastError()};
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return {Unreadable, {}, lastError()};
+    if (!S_ISREG(status.st_mode))
+        return {Damaged, {}, "not a regular file"};
+    const QString tooLong = QString("longer than %1 bytes").arg(maxBytes);
+    if (status.st_size > maxBytes)
+        return {Damaged, {}, tooLong};
+    // The file may grow while it is read: no more than one byte beyond the bound is asked for.
+    QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {Unreadable, {}, lastError()};
+        if (got == 0)
+            break;
+        have += got;
+        if (have == bytes.size() && have <= maxBytes)
+            bytes.resize(std::min<qsizetype>(maxBytes + 1, 2 * have));
+    }
+    if (have > maxBytes)
+        return {Damaged, {}, tooLong};
+    bytes.truncate(have);
+    return {Read, std::move(bytes)};
+}
+
+QString setAside(const QString& path)
+{
+    for (int attempt = 1; attempt <= MAX_ASIDE; ++attempt) {
+        const QString aside = path + ".damaged" + (attempt == 1 ? QString() : QString::number(attempt));
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(aside);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        // A file system that cannot refuse to replace: the name is checked first.
+        if (errno != EINVAL)
+            return {};
+        struct stat existing {};
+        if (::lstat(to.constData(), &existing) == 0)
+            continue;
+        return ::rename(from.constData(), to.constData()) == 0 ? aside : QString();
+    }
+    return {};
+}
+
+QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces)
+{
+    QByteArray temporary = QFile::encodeName(folder + "/." + QFileInfo(path).fileName() + ".XXXXXX");
+    // Made open to the user alone.
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.get() < 0)
+        return "creating a new file: " + lastError();
+    const auto failed = [&](const QString& step) {
+        const QString reason = step + ": " + lastError();
+        ::unlink(temporary.constData());
+        return reason;
+    };
+    for (const QByteArray& piece : pieces) {
+        if (!writeAll(file.get(), piece))
+            return failed("writing");
+    }
+    // Only what is on the disk may take the old file's place; a full disk may first say so here.
+    if (::fsync(file.get()) != 0)
+        return failed("syncing");
+    if (!file.close())
+        return failed("closing");
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        return failed("renaming");
+    return syncFolder(folder);
+}
+
+QString remove(const QString& folder, const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return syncFolder(folder);
+    return errno == ENOENT ? QString() : "deleting: " + lastError();
+}
+
+void removeLeftovers(const QString& folder, const QString& path)
+{
+    const QDir directory(folder);
+    const QString pattern = '.' + QFileInfo(path).fileName() + ".??????";
+    for (const QString& name : directory.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(directory.filePath(name));
+}
+
+} // namespace StoreFile

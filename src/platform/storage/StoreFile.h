@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+/// The file operations of a device store, each of whose outcomes is checked.
+namespace StoreFile {
+
+struct Reading {
+    enum class Outcome { Missing, Read, Damaged, Unreadable };
+    Outcome outcome = Outcome::Missing;
+    QByteArray bytes;
+    /// Why it is damaged or unreadable.
+    QString reason;
+};
+
+/// Reads a regular file of at most that size, and never waits on anything else: a pipe, a device or a folder is
+/// damaged, and so is a longer file, which is not read.
+Reading read(const QString& path, qsizetype maxBytes);
+
+/// Renames a damaged file aside, never over one set aside before. Gives its new path, or an empty one.
+QString setAside(const QString& path);
+
+/// Writes the text to a new file in the folder, has every byte of it on the disk, and only then puts it in the
+/// place of the old one. Gives the reason of a failure, which leaves the old file as it was; empty on success.
+QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces);
+/// Deletes the file for good; gives the reason of a failure.
+QString remove(const QString& folder, const QString& path);
+/// Deletes what replacements ended before their rename left beside the file.
+void removeLeftovers(const QString& folder, const QString& path);
+
+} // namespace StoreFile

@@ -1,0 +1,258 @@
+#include "platform/storage/DeviceStore.h"
+#include "platform/storage/SlicedJson.h"
+#include "platform/storage/StoreFile.h"
+#include "support/Logged.h"
+#include "support/SmallDisk.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QFile::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray joined(const SlicedJson::Pieces& pieces)
+{
+    QByteArray whole;
+    for (const QByteArray& piece : pieces)
+        whole += piece;
+    return whole;
+}
+
+/// The type and permissions of what is at the path, not following a link; 0 if nothing is.
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+void waitForWrites()
+{
+    const QDeadlineTimer deadline(10s);
+    while (DeviceStore::isWriting() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::usleep(100);
+    }
+    ASSERT_FALSE(DeviceStore::isWriting());
+}
+
+void store(const DataFolder& folder, const Record& value)
+{
+    DeviceStore store(folder, "s");
+    store.set("key", value);
+    store.flush();
+    waitForWrites();
+}
+
+/// Runs the work in a process of its own, which is killed if it takes more than seconds or gigabytes.
+int statusOfChild(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit memory{4ULL << 30, 4ULL << 30};
+        setrlimit(RLIMIT_DATA, &memory);
+        alarm(10);
+        // Nothing may go back into the test's own frames.
+        try {
+            _exit(work());
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+struct Damage {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    bool readOnly = false;
+};
+
+const std::vector<Damage> DAMAGES{
+    {"a pipe", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+    {"a link to an endless device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+    {"a folder", [](const QString& path) { return QDir().mkpath(path); }},
+    {"a file beyond the bound",
+     [](const QString& path) { return write(path, "{\"key\":\"" + QByteArray(DeviceStore::MAX_BYTES, 'p') + "\"}"); }},
+    {"a cut text", [](const QString& path) { return write(path, R"({"key":"val)"); }},
+    {"a list", [](const QString& path) { return write(path, "[1]"); }},
+    {"an empty file", [](const QString& path) { return write(path, ""); }},
+    {"a pipe where nothing can be renamed",
+     [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, true},
+};
+
+} // namespace
+
+TEST(DeviceStore, IsPrivateAndLeavesAFolderAsTheUserMadeIt)
+{
+    const QTemporaryDir temporary;
+    const DataFolder missing(temporary.filePath("made/data"));
+    store(missing, "value");
+    EXPECT_EQ(DeviceStore(missing, "s")["key"].text(), "value");
+    EXPECT_EQ(modeOf(missing.path()) & 07777, 0700);
+    EXPECT_EQ(modeOf(missing.filePath("s.json")) & 07777, 0600);
+
+    for (const mode_t chosen : {0500, 0750, 0755}) {
+        const DataFolder folder(temporary.filePath(QString::number(chosen, 8)));
+        ASSERT_TRUE(QDir().mkpath(folder.path()) && chmod(QFile::encodeName(folder.path()).constData(), chosen) == 0);
+        store(folder, "value");
+        EXPECT_EQ(modeOf(folder.path()) & 07777, chosen);
+    }
+}
+
+TEST(DeviceStore, ADamagedStoreIsSetAsideWithoutWaitingOnItOrReadingIt)
+{
+    for (const Damage& damage : DAMAGES) {
+        SCOPED_TRACE(damage.name);
+        const QTemporaryDir temporary;
+        const DataFolder folder(temporary.filePath("data"));
+        std::optional<SmallDisk> disk;
+        if (damage.readOnly && !disk.emplace(folder.path(), 64).isMounted()) {
+            std::cout << "Mounting a file system takes a privilege that this run lacks.\n";
+            continue;
+        }
+        QDir().mkpath(folder.path());
+        const QString path = folder.filePath("s.json");
+        ASSERT_TRUE(damage.make(path));
+        const mode_t kind = modeOf(path) & S_IFMT;
+        ASSERT_TRUE(!disk || disk->makeReadOnly());
+
+        const int status = statusOfChild([&] { return DeviceStore(folder, "s")["key"].isNull() ? 0 : 1; });
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ADD_FAILURE() << "The store was waited on, read or kept: " << status;
+            continue;
+        }
+        if (damage.readOnly) {
+            EXPECT_EQ(modeOf(path) & S_IFMT, kind);
+            continue;
+        }
+        EXPECT_EQ(modeOf(path), 0);
+        EXPECT_EQ(modeOf(path + ".damaged") & S_IFMT, kind);
+
+        // A second damaged store is set aside beside the first.
+        ASSERT_TRUE(damage.make(path));
+        EXPECT_TRUE(DeviceStore(folder, "s")["key"].isNull());
+        EXPECT_EQ(modeOf(path + ".damaged") & S_IFMT, kind);
+        EXPECT_EQ(modeOf(path + ".damaged2") & S_IFMT, kind);
+        store(folder, "fresh");
+        EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "fresh");
+    }
+}
+
+TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.filePath("data"));
+    const SmallDisk disk(folder.path(), 64);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    const QString path = folder.filePath("s.json");
+    store(folder, "old");
+    const QByteArray old = contentOf(path);
+
+    const Logged logged;
+    disk.fill("filler");
+    DeviceStore store(folder, "s");
+    store.set("key", QString(10'000, 'n'));
+    store.flush();
+    waitForWrites();
+    EXPECT_EQ(contentOf(path), old);
+    EXPECT_THAT(logged.holding("Cannot write " + path), testing::SizeIs(1));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("filler", "s.json"));
+
+    QFile::remove(folder.filePath("filler"));
+    store.set("key", "new");
+    store.flush();
+    waitForWrites();
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
+}
+
+TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    const QString path = folder.filePath("s.json");
+    store(folder, "old");
+
+    const int status = statusOfChild([&] {
+        // The kernel kills the process at the write that passes this size.
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        StoreFile::replace(folder.path(), path, {QByteArray(100'000, 'x')});
+        return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "old");
+    // What the killed write left is gone once the store is read again.
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("s.json"));
+}
+
+TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    {
+        DeviceStore store(folder, "s");
+        store.set("key", QString(1'000'000, 'x'));
+        store.flush();
+    }
+    DeviceStore::finishWrites(5s);
+    EXPECT_EQ(contentOf(folder.filePath("s.json")).size(), 1'000'010);
+}
+
+TEST(SlicedJson, WritesWhatToJsonWritesThoughTheRecordsChangeBetweenSlices)
+{
+    Record deep = Record::list();
+    for (int level = 0; level < 500; ++level)
+        deep = Record::list({deep, level});
+    // A pair of surrogates lies across the border of two pieces of a long text.
+    const QString longText = QString(16'383, u'я') + QString::fromUtf8("😀\t\"\\\x01") + QString(20'000, 'x');
+    const std::vector<Record> records{
+        Record::parse(R"({"z":[{"id":9007199254740993}],"a":"Київ \"x\"","n":null,"f":30.5,"t":true,"g":-0.0,)"
+                      R"("e":1e300,"d":2.0,"c":"\u0001\u001f\b\f\n\r\t/\u007f","o":{},"l":[]})"),
+        Record::object({{std::string(20'000, 'k'), Record::list({longText, "short"})}, {"after", 1}}),
+        deep,
+    };
+    for (const Record& record : records) {
+        SlicedJson json(record);
+        while (!json.resume(0ns)) {
+        }
+        EXPECT_EQ(joined(json.take()), record.toJson());
+    }
+
+    Record::Items many(100'000, Record("item"));
+    Record changing = Record::object({{"list", Record::list(std::move(many))}});
+    SlicedJson json(changing);
+    EXPECT_FALSE(json.resume(0ns));
+    changing["list"].editItems().front() = "changed";
+    while (!json.resume(0ns)) {
+    }
+    EXPECT_EQ(joined(json.take()), changing.toJson());
+}
