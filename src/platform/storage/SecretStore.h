@@ -6,13 +6,15 @@
 
 /// Secrets kept out of the application's files, in the system's keyring. Every answer comes later, on the main
 /// thread, unless its owner has ended; the questions are answered in the order they were asked, and a question whose
-/// owner has ended is still carried out.
+/// owner has ended is still carried out, even when the store ends soon after: its end waits a little for them.
 class SecretStore {
 public:
     enum class Outcome {
         Done,
-        /// There is no such entry. A locked keyring answers a read so too: it tells nothing more.
+        /// There is no such entry.
         Missing,
+        /// The keyring is locked, so a read cannot tell whether it holds the entry.
+        Locked,
         /// A keyring is there but would not do it: it is locked, or the user said no.
         Refused,
         /// No keyring answers, as on a machine without a desktop session.
