@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QThread>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -55,6 +59,18 @@ KeyringSession::~KeyringSession()
     }
 }
 
+void KeyringSession::prepare(QProcess& daemon, const QString& name)
+{
+    // Output inherited from a test runner would keep it waiting for as long as the daemon lives.
+    daemon.setStandardErrorFile(folder_.filePath(name + ".log"));
+    daemon.setChildProcessModifier([parent = getpid()] {
+        // Killed with the test, even when the test is killed or crashes; a parent gone already is gone for good.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
+    });
+}
+
 void KeyringSession::startBus()
 {
     QFile configuration(folder_.filePath("bus.conf"));
@@ -63,12 +79,13 @@ void KeyringSession::startBus()
     configuration.write(QString(BUS_CONFIGURATION).arg(folder_.path()).toUtf8());
     configuration.close();
 
+    prepare(bus_, "bus");
     bus_.start("dbus-daemon", {"--nofork", "--print-address=1", "--config-file=" + configuration.fileName()});
     for (const QDeadlineTimer deadline(10s); !bus_.canReadLine() && !deadline.hasExpired();)
         bus_.waitForReadyRead(100);
     address_ = QString::fromLocal8Bit(bus_.readLine()).trimmed();
     if (address_.isEmpty())
-        throw std::runtime_error("The session bus did not start: " + bus_.readAllStandardError().toStdString());
+        throw std::runtime_error("The session bus did not start: " + said("bus"));
 }
 
 void KeyringSession::startKeyring()
@@ -81,7 +98,7 @@ void KeyringSession::startKeyring()
         environment.insert(name, path);
     }
     keyring_.setProcessEnvironment(environment);
-    keyring_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    prepare(keyring_, "keyring");
     // The password comes on the standard input; with it the new login keyring is made and unlocked.
     keyring_.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
     keyring_.waitForStarted();
@@ -91,8 +108,14 @@ void KeyringSession::startKeyring()
     for (const QDeadlineTimer deadline(20s); !isServed(); QThread::msleep(20)) {
         if (deadline.hasExpired() || keyring_.state() == QProcess::NotRunning)
             throw std::runtime_error("The keyring did not come onto the bus: " +
-                                     keyring_.readAllStandardOutput().toStdString());
+                                     keyring_.readAllStandardOutput().toStdString() + said("keyring"));
     }
+}
+
+std::string KeyringSession::said(const QString& name) const
+{
+    QFile log(folder_.filePath(name + ".log"));
+    return log.open(QFile::ReadOnly) ? log.readAll().toStdString() : std::string();
 }
 
 bool KeyringSession::isServed() const

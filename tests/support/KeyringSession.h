@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 
 /// A session bus of the test's own, with the desktop's keyring on it, unlocked, or with nothing on it. Both keep
-/// their files in a temporary folder and end with the session. The process talks to this bus from then on.
+/// their files in a temporary folder and end with the session, or with the process however it ends, and neither
+/// holds the process's own output open. The process talks to this bus from then on.
 class KeyringSession {
 public:
     enum class Keyring { Unlocked, None };
@@ -16,9 +17,13 @@ public:
     QString folder() const { return folder_.path(); }
 
 private:
+    /// Ties a daemon to the process and sends what it says to a file of the folder.
+    void prepare(QProcess& daemon, const QString& name);
     void startBus();
     void startKeyring();
     bool isServed() const;
+    /// What the daemon wrote to its log.
+    std::string said(const QString& name) const;
 
     QTemporaryDir folder_;
     QProcess bus_;
