@@ -45,8 +45,11 @@ KeyringSession::KeyringSession(Keyring keyring)
     // the process too, as it would end a program of the desktop session.
     if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
         g_dbus_connection_set_exit_on_close(bus, FALSE);
-    if (keyring == Keyring::Unlocked)
+    if (keyring != Keyring::None)
         startKeyring();
+    if (keyring == Keyring::Locked)
+        askSecrets({"/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                    "array:objpath:/org/freedesktop/secrets/collection/login"});
 }
 
 KeyringSession::~KeyringSession()
@@ -116,6 +119,37 @@ std::string KeyringSession::said(const QString& name) const
 {
     QFile log(folder_.filePath(name + ".log"));
     return log.open(QFile::ReadOnly) ? log.readAll().toStdString() : std::string();
+}
+
+bool KeyringSession::holds(const QString& service, const QString& key) const
+{
+    // On the process's own connection, which answers within a fraction of a millisecond, not through a program.
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    GVariantBuilder attributes;
+    g_variant_builder_init(&attributes, G_VARIANT_TYPE("a{ss}"));
+    g_variant_builder_add(&attributes, "{ss}", "server", service.toUtf8().constData());
+    g_variant_builder_add(&attributes, "{ss}", "user", key.toUtf8().constData());
+    GVariant* found = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "SearchItems",
+        g_variant_new("(a{ss})", &attributes), G_VARIANT_TYPE("(aoao)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    g_object_unref(bus);
+    if (found == nullptr)
+        throw std::runtime_error("The keyring did not answer a search");
+    GVariant* unlocked = g_variant_get_child_value(found, 0);
+    GVariant* locked = g_variant_get_child_value(found, 1);
+    const bool any = g_variant_n_children(unlocked) + g_variant_n_children(locked) > 0;
+    g_variant_unref(unlocked);
+    g_variant_unref(locked);
+    g_variant_unref(found);
+    return any;
+}
+
+QByteArray KeyringSession::askSecrets(const QStringList& call) const
+{
+    QProcess ask;
+    ask.start("dbus-send", QStringList{"--bus=" + address_, "--print-reply", "--dest=org.freedesktop.secrets"} + call);
+    ask.waitForFinished();
+    return ask.readAllStandardOutput();
 }
 
 bool KeyringSession::isServed() const

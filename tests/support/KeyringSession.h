@@ -8,13 +8,16 @@
 /// holds the process's own output open. The process talks to this bus from then on.
 class KeyringSession {
 public:
-    enum class Keyring { Unlocked, None };
+    enum class Keyring { Unlocked, Locked, None };
 
     explicit KeyringSession(Keyring keyring);
     ~KeyringSession();
 
     /// Where the keyring keeps its files.
     QString folder() const { return folder_.path(); }
+    /// Whether the keyring holds an entry of that service and key, asked of it directly rather than through the
+    /// queue of the process's keyring jobs.
+    bool holds(const QString& service, const QString& key) const;
 
 private:
     /// Ties a daemon to the process and sends what it says to a file of the folder.
@@ -22,6 +25,7 @@ private:
     void startBus();
     void startKeyring();
     bool isServed() const;
+    QByteArray askSecrets(const QStringList& call) const;
     /// What the daemon wrote to its log.
     std::string said(const QString& name) const;
 
