@@ -6,6 +6,7 @@
 #include "flows/Popups.h"
 #include "models/GameModel.h"
 #include "platform/controls/Button.h"
+#include "support/HostileAnswers.h"
 #include "views/HomeView.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
@@ -109,6 +110,8 @@ TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
         return R"({"count":1,"previous":null,"results":[{"id":1}],"next":")" + next + R"("})";
     };
     const std::string searches = server.address() + "/mobile_api/saved-searches/?format=json";
+    portal::Fault oversized = oversizedAnswers(R"({"count":0,"next":null,"previous":null,"results":[]})").at(0).fault;
+    oversized.targetContains = "saved-properties";
     const std::vector<portal::Fault> faults{
         {.kind = Kind::Answer, .targetContains = "/user_person/", .status = 200, .body = emptyPage},
         {.kind = Kind::Answer, .targetContains = "/user/", .status = 200, .body = emptyPage},
@@ -126,10 +129,11 @@ TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
         {.kind = Kind::Answer, .targetContains = "?own", .status = 200, .body = pageLeadingTo("file:///etc/passwd")},
         {.kind = Kind::Drop, .targetContains = "?own"},
         {.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401},
+        oversized,
     };
     addSavedSearches();
     for (const portal::Fault& fault : faults) {
-        SCOPED_TRACE(fault.targetContains + ' ' + fault.body);
+        SCOPED_TRACE(fault.targetContains + ' ' + fault.body.substr(0, 100));
         restartSignedOut();
         server.inject(fault);
         signIn();
