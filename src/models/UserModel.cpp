@@ -152,12 +152,8 @@ void UserModel::readToken()
 {
     secrets_->read(secretWork_, TOKEN_KEY, [this](SecretStore::Outcome outcome, const QString& secret) {
         // A locked or silent keyring signs nobody in, and the store stays for a start that can read it.
-        if (outcome == SecretStore::Outcome::Locked) {
-            qWarning("[UserModel] The keyring is locked, so the stored sign-in waits for a start that can read it.");
-            return;
-        }
         if (outcome != SecretStore::Outcome::Done || !UserShapes::isToken(secret)) {
-            // A keyring that refused or did not answer has said so itself.
+            // A keyring that is locked, refused or did not answer has said so itself.
             if (outcome == SecretStore::Outcome::Missing || outcome == SecretStore::Outcome::Done)
                 qWarning("[UserModel] The keyring has no token for the stored sign-in.");
             return;
@@ -182,7 +178,8 @@ void UserModel::keepToken()
         else if (outcome == SecretStore::Outcome::NoService)
             home_ = TokenHome::File;
         else
-            // Refused: the token is not put where the keyring would not have it, and this sign-in lasts this run.
+            // Refused or locked: the token is not put where the keyring would not have it, and this sign-in lasts
+            // this run.
             return;
         flush();
     };

@@ -119,9 +119,16 @@ TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
 {
     store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example"}})");
     launch();
-    waitUntil([] { return !logged().filter("locked").isEmpty(); });
+    waitUntil([] { return logged().filter("locked").size() == 1; });
     EXPECT_FALSE(user().isLoggedIn());
     EXPECT_THAT(logged().filter("no token"), IsEmpty());
+
+    // A sign-in whose token the keyring cannot take lasts this run; the start reads the stored one again.
+    logged().clear();
+    signInOnForm();
+    EXPECT_THAT(logged().filter("locked"), testing::SizeIs(2));
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+    EXPECT_THAT(filesHolding(user().token()), IsEmpty());
 }
 
 TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)

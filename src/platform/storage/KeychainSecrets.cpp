@@ -44,8 +44,8 @@ bool hasSessionBus()
     return !runtime.isEmpty() && QFileInfo::exists(runtime + "/bus");
 }
 
-/// A read finds nothing in a locked keyring as in an empty one; the service itself tells them apart. Runs on the
-/// keyring's thread, on a connection of its own.
+/// The library gives no error of its own for a locked keyring; the service itself tells. Runs on the keyring's
+/// thread, on a connection of its own.
 bool isDefaultCollectionLocked()
 {
     const QString name = "domivo-keyring-check";
@@ -176,6 +176,8 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
         // A removal finds nothing to do where there is no keyring, and has nothing to say.
         if (result.outcome == Outcome::NoService && kind != Kind::Remove)
             sayNoKeyring(result.error);
+        else if (result.outcome == Outcome::Locked)
+            qWarning("[KeychainSecrets] The keyring is locked.");
         else if (result.outcome == Outcome::Refused)
             qWarning().noquote() << "[KeychainSecrets] The keyring would not do it:" << result.error;
         if (binding->isActive()) {
@@ -202,7 +204,10 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
             QObject::connect(job, &QKeychain::Job::finished, job, [answer, running](QKeychain::Job* finished) {
                 const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
                 Result result{outcomeOf(*finished), read ? read->textData() : QString(), finished->errorString()};
-                if (read != nullptr && result.outcome == Outcome::Missing && isDefaultCollectionLocked())
+                // A read finds nothing and a write is refused alike, for a locked keyring or for another reason.
+                const bool mayBeLocked =
+                    read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
+                if (mayBeLocked && isDefaultCollectionLocked())
                     result.outcome = Outcome::Locked;
                 running->end();
                 QMetaObject::invokeMethod(

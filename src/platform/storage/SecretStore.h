@@ -13,9 +13,9 @@ public:
         Done,
         /// There is no such entry.
         Missing,
-        /// The keyring is locked, so a read cannot tell whether it holds the entry.
+        /// The keyring is locked: a read cannot tell whether it holds the entry, and a write is not done.
         Locked,
-        /// A keyring is there but would not do it: it is locked, or the user said no.
+        /// A keyring is there but would not do it: the user said no, or it failed.
         Refused,
         /// No keyring answers, as on a machine without a desktop session.
         NoService,
