@@ -7,7 +7,6 @@
 #include "models/GameModel.h"
 #include "platform/controls/Button.h"
 #include "support/HostileAnswers.h"
-#include "views/HomeView.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
 
@@ -110,6 +109,7 @@ TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
         return R"({"count":1,"previous":null,"results":[{"id":1}],"next":")" + next + R"("})";
     };
     const std::string searches = server.address() + "/mobile_api/saved-searches/?format=json";
+    const std::string local = "file:///mobile_api/page/2/";
     portal::Fault oversized = oversizedAnswers(R"({"count":0,"next":null,"previous":null,"results":[]})").at(0).fault;
     oversized.targetContains = "saved-properties";
     const std::vector<portal::Fault> faults{
@@ -122,11 +122,8 @@ TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
          .times = -1,
          .status = 200,
          .body = pageLeadingTo(searches)},
-        {.kind = Kind::Answer,
-         .targetContains = "saved-searches",
-         .status = 200,
-         .body = pageLeadingTo("file:///etc/passwd")},
-        {.kind = Kind::Answer, .targetContains = "?own", .status = 200, .body = pageLeadingTo("file:///etc/passwd")},
+        {.kind = Kind::Answer, .targetContains = "saved-searches", .status = 200, .body = pageLeadingTo(local)},
+        {.kind = Kind::Answer, .targetContains = "?own", .status = 200, .body = pageLeadingTo(local)},
         {.kind = Kind::Drop, .targetContains = "?own"},
         {.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401},
         oversized,
