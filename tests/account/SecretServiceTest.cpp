@@ -3,6 +3,8 @@
 #include "platform/storage/KeychainSecrets.h"
 #include "support/KeyringSession.h"
 
+#include <QRegularExpression>
+
 using namespace TextConstants;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -140,7 +142,8 @@ TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)
         quit();
     }
     EXPECT_THAT(logged().filter("No keyring answers"), testing::SizeIs(1));
-    EXPECT_THAT(logged().filter("dbus", Qt::CaseInsensitive), IsEmpty());
+    // Such as the libraries' own reasons, which tell of trying to start a bus.
+    EXPECT_THAT(logged().filter(QRegularExpression("d-?bus", QRegularExpression::CaseInsensitiveOption)), IsEmpty());
 }
 
 TEST_F(NoSecretService, TheTokenStaysInThePrivateFile)
