@@ -144,6 +144,9 @@ void measureFromOutside(const Effort& effort)
     // In turns, so that all meet the same machine. The round before the first fills the caches.
     for (int round = 0; round <= effort.launches; ++round) {
         for (const auto& [name, figures, user, environment] : runs) {
+            // A start with nobody signed in clears the keyring's token, as a sign-out cut short may have left it.
+            if (user == User::TokenInKeyring)
+                keepToken();
             storeUser(user);
             const Program program(name, environment);
             if (round > 0)

@@ -67,9 +67,11 @@ stop_jobs() {
 }
 
 # Runs a command, or an exported function, on a session bus of its own with an unlocked keyring that keeps its files
-# under XDG_DATA_HOME. Both end with the command.
+# under XDG_DATA_HOME. Both end with the command. The keyring, which goes on in the background, says nothing on the
+# caller's output, so that it cannot hold the output of whoever waits for the command open.
 with_keyring() {
-    dbus-run-session -- bash -c 'printf domivo | gnome-keyring-daemon --unlock --components=secrets >/dev/null && "$@"' \
+    dbus-run-session -- bash -c \
+        'printf domivo | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 && "$@"' \
         with_keyring "$@"
 }
 

@@ -8,7 +8,6 @@
 #include "flows/Popups.h"
 #include "flows/SignOut.h"
 #include "models/GameModel.h"
-#include "models/UserModel.h"
 #include "models/UserShapes.h"
 
 namespace {
@@ -31,14 +30,13 @@ void cutFormat(Record& page, const char* link)
 
 void AccountSync::signIn(const QString& email, const QString& password, Variant variant)
 {
-    run_.clear();
+    chain_.clear();
     variant_ = std::move(variant);
-    failureUntold_ = false;
+    account_ = {};
     popups_->loading(chain_, TextConstants::LOGGING_IN());
 
-    // The answer has been read already: only its token is handed on, not a text of any size to read again.
     const auto proceed = [this, email](const Record& answer) {
-        onLoginComplete(email, Record::object({{"token", answer["token"]}}).toJson());
+        onLoginComplete(email, answer);
         getUserInfo();
     };
     const auto refuse = [this] {
@@ -51,16 +49,16 @@ void AccountSync::signIn(const QString& email, const QString& password, Variant 
         .send(chain_, proceed, refuse);
 }
 
-void AccountSync::onLoginComplete(const QString& email, const QByteArray& tokenAnswer)
+void AccountSync::onLoginComplete(const QString& email, const Record& tokenAnswer)
 {
     // The Back key can bring a signed-in user to the form, where someone else may sign in.
-    if (user_->isLoggedIn() && user_->userInformation()["username"].text() != email)
+    if (user_->isLoggedIn() && user_->userInformation()["username"].text() != email) {
         signOut_->forgetUser();
-
-    user_->setUserInformation(Record::object({{"username", email}}));
-    user_->generateJSONFormattedResponse(tokenAnswer);
-    user_->setIsLoggedIn(true);
-    dispatcher_->dispatch(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL);
+        dispatcher_->dispatch(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL);
+    }
+    account_.token = tokenAnswer["token"].text();
+    account_.userInformation = Record::object({{"username", email}});
+    stillRunning_ = 2;
 }
 
 void AccountSync::getUserInfo()
@@ -77,7 +75,7 @@ void AccountSync::getUserInfo()
 void AccountSync::getUserType()
 {
     getOwnRecord(Constants::USER_URL, [this](const Record& user) {
-        user_->setUsertype(static_cast<int>(user["usertype"].integer()));
+        account_.usertype = static_cast<int>(user["usertype"].integer());
         getSavedSearches();
         getSavedUserPropvertiesFromString();
     });
@@ -89,12 +87,9 @@ void AccountSync::getSavedUserPropvertiesFromString()
         const Record user = page["results"].at(0);
         addToUserInformation({{"saved_searches", user["saved_searches"]},
                               {"saved_properties_ids", user["saved_properties__properties_ids"]}});
+        finishWhenBothDone();
     };
-    accountRequest(Constants::USER_URL).resending().send(run_, store, [this] {
-        failureUntold_ = chain_.isActive();
-        if (!failureUntold_)
-            popups_->failure();
-    });
+    accountRequest(Constants::USER_URL).resending().send(chain_, store, [this] { fail(); });
 }
 
 void AccountSync::getSavedSearches()
@@ -104,22 +99,21 @@ void AccountSync::getSavedSearches()
         .follow = [this](const QString& link) { return accountRequest(link); },
         .onDone =
             [this](const Record::Items& searches) {
-                user_->setSavedSearches(Record::list(searches));
+                account_.savedSearches = Record::list(searches);
                 getOwnedProperties();
             },
-        .onFailure =
-            [this](const Record::Items& searches) {
-                if (!searches.empty())
-                    user_->setSavedSearches(Record::list(searches));
-                popups_->failure();
-            },
+        .onFailure = [this](const Record::Items&) { fail(); },
     }
         .start(chain_);
 }
 
 void AccountSync::getOwnedProperties()
 {
-    ownListings_->refreshIds(chain_, [this] { getSavedProperties(); });
+    const auto keep = [this](const Record& ids) {
+        account_.ownedProperties = ids;
+        getSavedProperties();
+    };
+    ownListings_->fetchIds(chain_, account_.token, keep, [this] { fail(); });
 }
 
 void AccountSync::getSavedProperties()
@@ -127,51 +121,62 @@ void AccountSync::getSavedProperties()
     const auto store = [this](Record page) {
         cutFormat(page, "next");
         cutFormat(page, "previous");
-        user_->setSavedProperties(page);
-        finish();
+        account_.savedProperties = page;
+        finishWhenBothDone();
     };
-    accountRequest(Constants::SAVED_PROPERTIES_URL).resending().send(chain_, store, [this] { popups_->failure(); });
+    accountRequest(Constants::SAVED_PROPERTIES_URL).resending().send(chain_, store, [this] { fail(); });
 }
 
-void AccountSync::finish()
+void AccountSync::finishWhenBothDone()
 {
+    if (--stillRunning_ > 0)
+        return;
+    user_->signIn(std::exchange(account_, {}));
     if (variant_.form && game_->forgetCurrent(*variant_.form))
         navigator_->open(Screen::ProfileView, TextConstants::PROFILE());
+    dispatcher_->dispatch(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL);
     chain_.clear();
-    if (failureUntold_)
-        popups_->failure();
+}
+
+void AccountSync::fail()
+{
+    chain_.clear();
+    account_ = {};
+    // Whoever was signed in before went with the form's new sign-in, or is the same user signing in again.
+    if (user_->isLoggedIn())
+        signOut_->forgetUser();
+    dispatcher_->dispatch(SlideMenuEvent::CHANGE_SIGN_IN_BUTTON_LABEL);
+    popups_->failure();
+    variant_.onRefused();
 }
 
 PortalRequest AccountSync::accountRequest(const QString& address) const
 {
-    return portal_->get(address).withFormat().withToken();
+    return portal_->get(address).withFormat().withToken(account_.token);
 }
 
 void AccountSync::getOwnRecord(const QString& path, const RecordHandler& onRecord, int infoTryCount)
 {
     const auto read = [this, onRecord](const Record& page) {
         if (page["results"].size() == 0)
-            popups_->failure();
+            fail();
         else
             onRecord(page["results"].at(0));
     };
     if (!variant_.givesUp) {
-        accountRequest(path).resending().send(chain_, read, [this] { popups_->failure(); });
+        accountRequest(path).resending().send(chain_, read, [this] { fail(); });
         return;
     }
     accountRequest(path).send(chain_, read, [=, this] {
-        if (infoTryCount < PortalRequest::MAX_RESENDS) {
+        if (infoTryCount < PortalRequest::MAX_RESENDS)
             getOwnRecord(path, onRecord, infoTryCount + 1);
-        } else {
-            signOut_->run();
-            popups_->failure();
-        }
+        else
+            fail();
     });
 }
 
 void AccountSync::addToUserInformation(const Record::Members& members)
 {
     for (const auto& [key, value] : members)
-        user_->userInformation().set(key, value);
-    user_->flush();
+        account_.userInformation.set(key, value);
 }

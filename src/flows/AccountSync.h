@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flows/Portal.h"
+#include "models/UserModel.h"
 #include "models/constants/Screen.h"
 
 class EventDispatcher;
@@ -10,17 +11,19 @@ class Popups;
 class SignOut;
 struct GameModel;
 
-/// Signs a user in and loads the whole account into the user model, behind a progress popup. Once the token has come
-/// the user is signed in, and a later failure leaves what was loaded until then.
+/// Signs a user in and loads the whole account, behind a progress popup. Until every step has succeeded the account
+/// lives here alone, and its requests carry its token; the user model, the store and the keyring get it only at the
+/// end, and a failure on the way leaves nobody signed in.
 class AccountSync : public SharedObject {
 public:
     /// What differs between the places where one can sign in.
     struct Variant {
         /// The screen that gives way to the profile at the end; without one, the user stays where they are.
         std::optional<Screen> form;
-        /// Whether the sign-in is undone when the person or the user type cannot be had.
+        /// Whether the person and the user type are asked again at once, a counted number of times, rather than
+        /// after growing pauses.
         bool givesUp = false;
-        /// Runs after the message that there is no token for this e-mail and password.
+        /// Runs after the message that nobody was signed in, whether the token was refused or a later step failed.
         Action onRefused = [] {};
     };
 
@@ -30,14 +33,16 @@ public:
 private:
     using RecordHandler = std::function<void(const Record&)>;
 
-    void onLoginComplete(const QString& email, const QByteArray& tokenAnswer);
+    void onLoginComplete(const QString& email, const Record& tokenAnswer);
     void getUserInfo();
     void getUserType();
     void getSavedUserPropvertiesFromString();
     void getSavedSearches();
     void getOwnedProperties();
     void getSavedProperties();
-    void finish();
+    /// The chain and the request beside it each call it once they have succeeded.
+    void finishWhenBothDone();
+    void fail();
 
     PortalRequest accountRequest(const QString& address) const;
     /// Fetches a page that holds the user's own record and nothing else.
@@ -54,9 +59,9 @@ private:
     Inject<GameModel> game_;
 
     Variant variant_;
-    ListenerSet run_{&lifetime};
-    /// The steps that follow one another, and their progress popup.
-    ListenerSet chain_{&run_};
-    /// The request beside the chain has failed, and its message waits for the chain's end.
-    bool failureUntold_ = false;
+    /// The requests of the sign-in and its progress popup.
+    ListenerSet chain_{&lifetime};
+    UserModel::Account account_;
+    /// How many of the chain and the request beside it have yet to succeed.
+    int stillRunning_ = 0;
 };

@@ -10,18 +10,35 @@
 
 void OwnListings::refreshIds(ListenerSet& owner, const Action& done)
 {
-    const auto storeIds = [this, done](const Record::Items& listings) {
-        Record ids = Record::list();
-        for (const Record& listing : listings)
-            ids.append(listing["id"]);
+    const auto storeIds = [this, done](const Record& ids) {
         user_->setOwnedProperties(ids);
         done();
     };
+    walkIds(
+        owner, [](PortalRequest request) { return request.withToken(); }, storeIds, done);
+}
+
+void OwnListings::fetchIds(ListenerSet& owner, const QString& token,
+                           const std::function<void(const Record& ids)>& onIds, const Action& onFailure)
+{
+    walkIds(
+        owner, [token](PortalRequest request) { return request.withToken(token); }, onIds, onFailure);
+}
+
+void OwnListings::walkIds(ListenerSet& owner, const Authorize& authorize,
+                          const std::function<void(const Record& ids)>& onIds, const Action& onFailure)
+{
+    const auto gather = [onIds](const Record::Items& listings) {
+        Record ids = Record::list();
+        for (const Record& listing : listings)
+            ids.append(listing["id"]);
+        onIds(ids);
+    };
     PageWalk{
-        .first = firstPage(),
-        .follow = [this](const QString& link) { return portal_->get(link).withToken(); },
-        .onDone = storeIds,
-        .onFailure = [done](const Record::Items&) { done(); },
+        .first = authorize(portal_->get(Constants::OWNED_PROPERTIES_URL)),
+        .follow = [this, authorize](const QString& link) { return authorize(portal_->get(link)); },
+        .onDone = gather,
+        .onFailure = [onFailure](const Record::Items&) { onFailure(); },
     }
         .start(owner);
 }

@@ -12,6 +12,9 @@ public:
     /// Walks all pages and stores the ids; a failure leaves the stored ones as they are. `done` runs either way.
     void refreshIds(
         ListenerSet& owner, const Action& done = [] {});
+    /// Walks all pages with the token of a sign-in still under way, and hands on the ids without storing them.
+    void fetchIds(ListenerSet& owner, const QString& token, const std::function<void(const Record& ids)>& onIds,
+                  const Action& onFailure);
     /// Fetches the first page behind a progress popup and opens the list on it, or says why not.
     void openList(
         ListenerSet& owner, const std::function<void(const Record& page)>& onPage = [](const Record&) {});
@@ -19,7 +22,11 @@ public:
     void loadFirstPage(ListenerSet& owner, const std::function<void(const Record& page)>& onPage);
 
 private:
+    using Authorize = std::function<PortalRequest(PortalRequest)>;
+
     PortalRequest firstPage() const;
+    void walkIds(ListenerSet& owner, const Authorize& authorize, const std::function<void(const Record& ids)>& onIds,
+                 const Action& onFailure);
 
     Inject<Portal> portal_;
     Inject<Popups> popups_;

@@ -35,8 +35,13 @@ PortalRequest& PortalRequest::withFormat()
 PortalRequest& PortalRequest::withToken()
 {
     signOutCount_ = portal_->user_->signOutCount();
+    return withToken(portal_->user_->token());
+}
+
+PortalRequest& PortalRequest::withToken(const QString& token)
+{
     if (isSameOrigin(request_.url, portal_->settings_->siteAddress))
-        request_.headers.append("Authorization: Token " + portal_->user_->token().toUtf8());
+        request_.headers.append("Authorization: Token " + token.toUtf8());
     return *this;
 }
 

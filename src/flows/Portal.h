@@ -37,6 +37,8 @@ public:
     PortalRequest& withFormat();
     /// The token goes to the site address alone; a request to any other is sent without it.
     PortalRequest& withToken();
+    /// The same with a token that the user model does not hold yet, as a sign-in's own requests carry.
+    PortalRequest& withToken(const QString& token);
     PortalRequest& withForm(const UrlVariables& fields);
     PortalRequest& withBody(const QByteArray& contentType, QByteArray body);
     /// A GET expects `Shapes::page` unless told otherwise, and any other request `Shapes::acknowledgement`.

@@ -24,6 +24,9 @@ UserModel::UserModel()
         readToken();
     else if (home_ == TokenHome::File)
         keepToken();
+    else
+        // A sign-out that the end of the process cut short may have left its token behind.
+        secrets_->remove(secretWork_, TOKEN_KEY, [](SecretStore::Outcome) {});
 }
 
 void UserModel::setIsLoggedIn(bool value)
@@ -60,6 +63,27 @@ void UserModel::generateJSONFormattedResponse(const QByteArray& value)
     home_ = TokenHome::Nowhere;
     flush();
     keepToken();
+}
+
+void UserModel::signIn(Account account)
+{
+    dropUnclaimed();
+    isLoggedIn_ = true;
+    userInformation_ = std::move(account.userInformation);
+    savedSearches_ = std::move(account.savedSearches);
+    savedProperties_ = std::move(account.savedProperties);
+    ownedProperties_ = std::move(account.ownedProperties);
+    usertype_ = account.usertype;
+    token_ = std::move(account.token);
+    home_ = TokenHome::Nowhere;
+    store_.set("userInformation", userInformation_);
+    store_.set("savedSearches", savedSearches_);
+    store_.set("savedProperties", savedProperties_);
+    store_.set("ownedProperties", ownedProperties_);
+    store_.set("usertype", usertype_);
+    flush();
+    keepToken();
+    listingsChanged.fire();
 }
 
 void UserModel::signout()
@@ -129,7 +153,9 @@ void UserModel::readToken()
     secrets_->read(secretWork_, TOKEN_KEY, [this](SecretStore::Outcome outcome, const QString& secret) {
         // A locked or silent keyring signs nobody in, and the store stays for a start that can read it.
         if (outcome != SecretStore::Outcome::Done || !UserShapes::isToken(secret)) {
-            qWarning("[UserModel] The keyring has no token for the stored sign-in.");
+            // A keyring that is locked, refused or did not answer has said so itself.
+            if (outcome == SecretStore::Outcome::Missing || outcome == SecretStore::Outcome::Done)
+                qWarning("[UserModel] The keyring has no token for the stored sign-in.");
             return;
         }
         unclaimed_ = false;
@@ -143,25 +169,34 @@ void UserModel::readToken()
 
 void UserModel::keepToken()
 {
-    secrets_->write(secretWork_, TOKEN_KEY, token_, [this](SecretStore::Outcome outcome) {
+    const auto kept = [this, written = token_, signOuts = signOutCount_](SecretStore::Outcome outcome) {
+        // A slow answer for an earlier sign-in must not say signed in for a later one.
+        if (token_ != written || signOutCount_ != signOuts)
+            return;
         if (outcome == SecretStore::Outcome::Done)
             home_ = TokenHome::Keyring;
         else if (outcome == SecretStore::Outcome::NoService)
             home_ = TokenHome::File;
         else
-            // Refused: the token is not put where the keyring would not have it, and this sign-in lasts this run.
+            // Refused or locked: the token is not put where the keyring would not have it, and this sign-in lasts
+            // this run.
             return;
         flush();
-    });
+    };
+    secrets_->write(secretWork_, TOKEN_KEY, token_, kept);
 }
 
 void UserModel::store(std::string_view key, const Record& value)
 {
+    dropUnclaimed();
+    store_.set(key, value);
+    flush();
+}
+
+void UserModel::dropUnclaimed()
+{
     if (std::exchange(unclaimed_, false)) {
-        // Someone signs in over a stored sign-in that this run could not use.
         secretWork_.clear();
         store_.clear();
     }
-    store_.set(key, value);
-    flush();
 }

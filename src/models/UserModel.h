@@ -11,6 +11,16 @@
 /// finds a sign-in without its token.
 class UserModel {
 public:
+    /// All that a sign-in loads, gathered before any of it is kept.
+    struct Account {
+        QString token;
+        Record userInformation = Record::object();
+        Record savedSearches = Record::list();
+        Record savedProperties = Record::object();
+        Record ownedProperties = Record::list();
+        int usertype = -1;
+    };
+
     UserModel();
 
     bool isLoggedIn() const { return isLoggedIn_; }
@@ -33,6 +43,9 @@ public:
     /// Takes the token out of a token answer and puts it in the keyring. Throws `JsonError`, and changes nothing, for
     /// a text that is not JSON.
     void generateJSONFormattedResponse(const QByteArray& value);
+    /// Signs in with a whole account at once, in place of whoever was signed in. The token goes to the keyring, and
+    /// the store says signed in once it is there.
+    void signIn(Account account);
     /// Leaves nothing of the user, in memory, on the device or in the keyring.
     void signout();
 
@@ -54,9 +67,12 @@ private:
     enum class TokenHome { Nowhere, Keyring, File };
 
     void load();
+    /// A sign-in over a stored one that this run could not use drops it.
+    void dropUnclaimed();
     void takeStoredUser();
     void readToken();
-    /// The token moves to the keyring, and leaves the file only once the keyring has it.
+    /// The token moves to the keyring, and leaves the file only once the keyring has it. The answer counts only while
+    /// the token it wrote is still the user's.
     void keepToken();
     void store(std::string_view key, const Record& value);
 

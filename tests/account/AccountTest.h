@@ -46,6 +46,18 @@ protected:
         waitUntil([this] { return server.heldRequests() == 1; });
     }
 
+    /// Nobody is signed in, in memory, in the store or in the keyring, and the side menu offers to sign in.
+    void expectNobodySignedIn(Where where = Where::current())
+    {
+        SCOPED_TRACE(testing::Message() << where.file_name() << ':' << where.line());
+        EXPECT_FALSE(user().isLoggedIn());
+        EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+        EXPECT_TRUE(stored("savedUser")["userInformation"]["token"].isNull());
+        EXPECT_EQ(keyring.entries.count("token"), 0U);
+        EXPECT_EQ(menuButtonLabel(), TextConstants::SIGN_IN());
+        tap("mainMenuBtn"); // closes the menu again
+    }
+
     /// Waits for a message and for its end.
     void readMessage(const QString& text, Where where = Where::current())
     {

@@ -1,5 +1,6 @@
 #include "account/TokenTest.h"
 
+#include "flows/Navigator.h"
 #include "views/HomeView.h"
 
 using namespace TextConstants;
@@ -120,6 +121,43 @@ TEST_F(Keyring, ASignInCutShortLeavesTheUserSignedOutAndNeverWithoutAToken)
     EXPECT_THAT(filesHolding(user().token()), IsEmpty());
     launch();
     EXPECT_FALSE(user().isLoggedIn());
+}
+
+TEST_F(Keyring, AStartSignedOutRemovesATokenThatASignOutLeftBehind)
+{
+    // The process ended before the keyring had carried out the sign-out's removal.
+    for (const char* store : {"{}", R"({"isLoggedIn":false})", ""}) {
+        SCOPED_TRACE(store);
+        keyring.entries["token"] = "left behind";
+        quit();
+        if (*store != '\0')
+            this->store("savedUser", store);
+        else
+            QFile::remove(settings.dataDirectory + "/savedUser.json");
+        launch();
+        EXPECT_EQ(keptToken(), "");
+        EXPECT_FALSE(user().isLoggedIn());
+    }
+}
+
+TEST_F(Keyring, ASlowWriteForAnEarlierSignInNeverSignsInWithItsToken)
+{
+    keyring.delay = 5s;
+    signInOnForm();
+    const QString earlier = user().token();
+    get<Navigator>().open(Screen::LogInView);
+    signIn();
+    waitFor<ProfileView>();
+    const QString later = user().token();
+    ASSERT_NE(earlier, later);
+
+    // The earlier write has landed and the later one has not.
+    waitUntil([this, &earlier] { return keptToken() == earlier; });
+    settle();
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+    quit();
+    launch();
+    EXPECT_FALSE(user().isLoggedIn() && user().token() == earlier);
 }
 
 } // namespace

@@ -149,6 +149,26 @@ TEST_F(Registration, SaysWhyItFailedAndKeepsTheInputs)
     EXPECT_EQ(find<AccountField>("confirmPasswordField").text(), PASSWORD);
 }
 
+TEST_F(Registration, ASignInThatFailsAfterTheTokenLeavesTheNewUserSignedOut)
+{
+    fillForm();
+    int made = 0;
+    for (const char* target : {"/user_person/", "saved-searches", "?own", "saved-properties"}) {
+        SCOPED_TRACE(target);
+        const QString email = QString("oleg%1@example.com").arg(++made);
+        fill("emailField", email);
+        answer(target, 401);
+        tap("registerButton");
+        readMessage(AN_ERROR_OCCURED());
+        EXPECT_TRUE(has("registerButton"));
+        EXPECT_EQ(find<AccountField>("emailField").text(), email);
+        EXPECT_EQ(find<AccountField>("confirmPasswordField").text(), PASSWORD);
+        expectNobodySignedIn();
+    }
+    launch();
+    EXPECT_FALSE(user().isLoggedIn());
+}
+
 TEST_F(Registration, SignsInAUserWhoDidNotWaitAndLeavesThemWhereTheyAre)
 {
     fillForm();

@@ -3,6 +3,8 @@
 #include "platform/storage/KeychainSecrets.h"
 #include "support/KeyringSession.h"
 
+#include <QRegularExpression>
+
 using namespace TextConstants;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -46,7 +48,32 @@ template <KeyringSession::Keyring kind>
 std::unique_ptr<KeyringSession> OnSessionBus<kind>::session_;
 
 using SecretService = OnSessionBus<KeyringSession::Keyring::Unlocked>;
+using LockedSecretService = OnSessionBus<KeyringSession::Keyring::Locked>;
 using NoSecretService = OnSessionBus<KeyringSession::Keyring::None>;
+
+/// The application where no session bus is there at all.
+class NoSessionBus : public TokenTest {
+protected:
+    NoSessionBus()
+    {
+        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {
+            saved_.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+        secrets = [] { return std::make_unique<KeychainSecrets>("Domivo"); };
+    }
+
+    ~NoSessionBus() override
+    {
+        for (const auto& [name, value] : saved_) {
+            if (!value.isNull())
+                qputenv(name, value);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
 
 TEST_F(SecretService, KeepsTheTokenOverARestartAndInNoFileOrLog)
 {
@@ -72,6 +99,51 @@ TEST_F(SecretService, AnOlderStoreGivesItsTokenToTheKeyring)
     EXPECT_THAT(filesHolding("older"), IsEmpty());
     launch();
     EXPECT_EQ(user().token(), "older");
+}
+
+TEST_F(SecretService, AnEndingStoreFinishesTheJobsAlreadyAsked)
+{
+    launch();
+    {
+        KeychainSecrets keychain("Domivo");
+        ListenerSet owner;
+        bool written = false;
+        keychain.write(owner, "token", "a token", [&](SecretStore::Outcome) { written = true; });
+        waitUntil([&] { return written; });
+        ASSERT_TRUE(session_->holds("Domivo", "token"));
+        // As a sign-out just before the application quits asks it.
+        keychain.remove(owner, "token", [](SecretStore::Outcome) {});
+    }
+    EXPECT_FALSE(session_->holds("Domivo", "token"));
+}
+
+TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
+{
+    store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example"}})");
+    launch();
+    waitUntil([] { return logged().filter("locked").size() == 1; });
+    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_THAT(logged().filter("no token"), IsEmpty());
+
+    // A sign-in whose token the keyring cannot take lasts this run; the start reads the stored one again.
+    logged().clear();
+    signInOnForm();
+    EXPECT_THAT(logged().filter("locked"), testing::SizeIs(2));
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+    EXPECT_THAT(filesHolding(user().token()), IsEmpty());
+}
+
+TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)
+{
+    for (int signIns = 0; signIns < 2; ++signIns) {
+        signInOnForm();
+        EXPECT_EQ(stored("savedUser")["userInformation"]["token"].text(), user().token());
+        signOutFromMenu();
+        quit();
+    }
+    EXPECT_THAT(logged().filter("No keyring answers"), testing::SizeIs(1));
+    // Such as the libraries' own reasons, which tell of trying to start a bus.
+    EXPECT_THAT(logged().filter(QRegularExpression("d-?bus", QRegularExpression::CaseInsensitiveOption)), IsEmpty());
 }
 
 TEST_F(NoSecretService, TheTokenStaysInThePrivateFile)

@@ -1,11 +1,12 @@
 #include "account/AccountTest.h"
 
 #include "customComponents/CustomTextInputField.h"
+#include "flows/AccountSync.h"
 #include "flows/Navigator.h"
 #include "flows/Popups.h"
 #include "models/GameModel.h"
 #include "platform/controls/Button.h"
-#include "views/HomeView.h"
+#include "support/HostileAnswers.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
 
@@ -91,59 +92,95 @@ TEST_F(SignIn, ThePersonAndTheUserTypeEachGetFiveResendsAndThenItIsUndone)
     signIn();
     readMessage(AN_ERROR_OCCURED());
     EXPECT_THAT(requests("GET", "/user_person/"), SizeIs(6));
-    EXPECT_TRUE(shows<HomeView>());
+    EXPECT_TRUE(shows<LogInView>());
     EXPECT_TRUE(stored("savedUser").isNull());
 
     answer("/user_person/", 500, {}, 5);
     answer("/user/", 500, {}, 5);
-    tap("profileBtn");
     signIn();
     waitFor<ProfileView>();
 }
 
-TEST_F(SignIn, ALaterFailureLeavesTheUserSignedInWithWhatWasLoaded)
+TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
 {
     using Kind = portal::Fault::Kind;
-    struct Case {
-        portal::Fault fault;
-        int sent;
-        int searches;
-        bool opensProfile = false;
-    };
     const std::string emptyPage = R"({"results":[]})";
+    const auto pageLeadingTo = [](const std::string& next) {
+        return R"({"count":1,"previous":null,"results":[{"id":1}],"next":")" + next + R"("})";
+    };
+    const std::string searches = server.address() + "/mobile_api/saved-searches/?format=json";
+    const std::string local = "file:///mobile_api/page/2/";
+    portal::Fault oversized = oversizedAnswers(R"({"count":0,"next":null,"previous":null,"results":[]})").at(0).fault;
+    oversized.targetContains = "saved-properties";
+    const std::vector<portal::Fault> faults{
+        {.kind = Kind::Answer, .targetContains = "/user_person/", .status = 200, .body = emptyPage},
+        {.kind = Kind::Answer, .targetContains = "/user/", .status = 200, .body = emptyPage},
+        {.kind = Kind::Answer, .targetContains = "/user/", .skip = 1, .status = 403},
+        {.kind = Kind::Answer, .targetContains = "saved-searches", .times = -1},
+        {.kind = Kind::Answer,
+         .targetContains = "saved-searches",
+         .times = -1,
+         .status = 200,
+         .body = pageLeadingTo(searches)},
+        {.kind = Kind::Answer, .targetContains = "saved-searches", .status = 200, .body = pageLeadingTo(local)},
+        {.kind = Kind::Answer, .targetContains = "?own", .status = 200, .body = pageLeadingTo(local)},
+        {.kind = Kind::Drop, .targetContains = "?own"},
+        {.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401},
+        oversized,
+    };
     addSavedSearches();
-    for (const auto& [fault, sent, searches, opensProfile] : {
-             Case{{.kind = Kind::Answer, .targetContains = "/user_person/", .status = 200, .body = emptyPage}, 1, 0},
-             Case{{.kind = Kind::Answer, .targetContains = "/user/", .status = 200, .body = emptyPage}, 1, 0},
-             Case{{.kind = Kind::Answer, .targetContains = "saved-searches", .times = -1}, 6, 0},
-             Case{{.kind = Kind::Answer, .targetContains = "saved-searches", .skip = 2}, 3, 20},
-             Case{{.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401}, 1, 25},
-             Case{{.kind = Kind::Answer, .targetContains = "/user/", .skip = 1, .status = 403}, 2, 25, true},
-         }) {
-        SCOPED_TRACE(fault.targetContains);
+    for (const portal::Fault& fault : faults) {
+        SCOPED_TRACE(fault.targetContains + ' ' + fault.body.substr(0, 100));
         restartSignedOut();
         server.inject(fault);
         signIn();
         readMessage(AN_ERROR_OCCURED());
-        EXPECT_THAT(requests("GET", fault.targetContains), SizeIs(sent));
-        EXPECT_EQ(shows<ProfileView>(), opensProfile);
-        EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
-        EXPECT_EQ(stored("savedUser")["savedSearches"].size(), searches);
-        // What was added to the user's record is on the device too, though no setter followed.
-        EXPECT_EQ(stored("savedUser")["userInformation"].toJson().toStdString(),
-                  user().userInformation().toJson().toStdString());
-        EXPECT_EQ(menuButtonLabel(), SIGN_OUT());
+        EXPECT_TRUE(shows<LogInView>());
+        EXPECT_EQ(find<AccountField>("emailField").text(), portal::DEMO_EMAIL);
+        EXPECT_EQ(find<AccountField>("passwordField").text(), portal::DEMO_PASSWORD);
+        expectNobodySignedIn();
+        server.clearFaults();
+        launch();
+        EXPECT_FALSE(user().isLoggedIn());
     }
 }
 
-TEST_F(SignIn, AnotherUserInheritsNothingEvenWhenTheirOwnListsFail)
+TEST_F(SignIn, ASignedInUserWhoFailsToSignInAsAnotherIsLeftSignedOut)
 {
     launchSignedIn();
     get<Navigator>().open(Screen::LogInView);
     answer("?own", 500);
     signIn(portal::NO_PHONE_EMAIL);
+    readMessage(AN_ERROR_OCCURED());
+    expectNobodySignedIn();
+    launch();
+    EXPECT_FALSE(user().isLoggedIn());
+
+    // The other user inherits nothing.
+    tap("profileBtn");
+    signIn(portal::NO_PHONE_EMAIL);
     waitFor<ProfileView>();
     EXPECT_FALSE(has("searchesArrowButton") || has("propertiesArrowButton") || has("addOwnArrowButton"));
+}
+
+TEST_F(SignIn, ALaterSignInTakesThePlaceOfOneUnderWay)
+{
+    openForm();
+    server.inject(
+        {.kind = portal::Fault::Kind::Hold, .method = "GET", .targetContains = "saved-properties", .times = -1});
+    signIn(portal::NO_PHONE_EMAIL);
+    waitForHeldRequest();
+    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_TRUE(stored("savedUser").isNull());
+    EXPECT_TRUE(keyring.entries.empty());
+
+    server.clearFaults();
+    get<AccountSync>().signIn(portal::DEMO_EMAIL, portal::DEMO_PASSWORD, {.form = Screen::LogInView});
+    waitFor<ProfileView>();
+    server.release();
+    settle();
+    EXPECT_EQ(user().userInformation()["username"].text(), portal::DEMO_EMAIL);
+    EXPECT_EQ(stored("savedUser")["userInformation"]["username"].text(), portal::DEMO_EMAIL);
 }
 
 TEST_F(SignIn, FromThePopupComesBackAfterARefusalAndLeavesTheScreenAlone)

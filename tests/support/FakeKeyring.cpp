@@ -14,7 +14,7 @@ public:
         answer(owner, [this, key, onRead]() -> Action {
             const auto found = keyring_.entries.find(key);
             if (keyring_.mode != Mode::Open)
-                return [=, this] { onRead(keyring_.mode == Mode::Locked ? Outcome::Missing : refusal(), {}); };
+                return [=, this] { onRead(keyring_.mode == Mode::Locked ? Outcome::Locked : refusal(), {}); };
             if (found == keyring_.entries.end())
                 return [onRead] { onRead(Outcome::Missing, {}); };
             return [onRead, secret = found->second] { onRead(Outcome::Done, secret); };

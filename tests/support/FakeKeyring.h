@@ -11,7 +11,7 @@ class FakeKeyring {
 public:
     enum class Mode {
         Open,
-        /// Reads find nothing, writes are refused, and removals succeed without removing anything.
+        /// Reads answer that it is locked, writes are refused, and removals succeed without removing anything.
         Locked,
         Refusing,
         Absent,

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QThread>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -41,8 +45,11 @@ KeyringSession::KeyringSession(Keyring keyring)
     // the process too, as it would end a program of the desktop session.
     if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
         g_dbus_connection_set_exit_on_close(bus, FALSE);
-    if (keyring == Keyring::Unlocked)
+    if (keyring != Keyring::None)
         startKeyring();
+    if (keyring == Keyring::Locked)
+        askSecrets({"/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                    "array:objpath:/org/freedesktop/secrets/collection/login"});
 }
 
 KeyringSession::~KeyringSession()
@@ -55,6 +62,18 @@ KeyringSession::~KeyringSession()
     }
 }
 
+void KeyringSession::prepare(QProcess& daemon, const QString& name)
+{
+    // Output inherited from a test runner would keep it waiting for as long as the daemon lives.
+    daemon.setStandardErrorFile(folder_.filePath(name + ".log"));
+    daemon.setChildProcessModifier([parent = getpid()] {
+        // Killed with the test, even when the test is killed or crashes; a parent gone already is gone for good.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
+    });
+}
+
 void KeyringSession::startBus()
 {
     QFile configuration(folder_.filePath("bus.conf"));
@@ -63,12 +82,13 @@ void KeyringSession::startBus()
     configuration.write(QString(BUS_CONFIGURATION).arg(folder_.path()).toUtf8());
     configuration.close();
 
+    prepare(bus_, "bus");
     bus_.start("dbus-daemon", {"--nofork", "--print-address=1", "--config-file=" + configuration.fileName()});
     for (const QDeadlineTimer deadline(10s); !bus_.canReadLine() && !deadline.hasExpired();)
         bus_.waitForReadyRead(100);
     address_ = QString::fromLocal8Bit(bus_.readLine()).trimmed();
     if (address_.isEmpty())
-        throw std::runtime_error("The session bus did not start: " + bus_.readAllStandardError().toStdString());
+        throw std::runtime_error("The session bus did not start: " + said("bus"));
 }
 
 void KeyringSession::startKeyring()
@@ -81,7 +101,7 @@ void KeyringSession::startKeyring()
         environment.insert(name, path);
     }
     keyring_.setProcessEnvironment(environment);
-    keyring_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    prepare(keyring_, "keyring");
     // The password comes on the standard input; with it the new login keyring is made and unlocked.
     keyring_.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
     keyring_.waitForStarted();
@@ -91,8 +111,45 @@ void KeyringSession::startKeyring()
     for (const QDeadlineTimer deadline(20s); !isServed(); QThread::msleep(20)) {
         if (deadline.hasExpired() || keyring_.state() == QProcess::NotRunning)
             throw std::runtime_error("The keyring did not come onto the bus: " +
-                                     keyring_.readAllStandardOutput().toStdString());
+                                     keyring_.readAllStandardOutput().toStdString() + said("keyring"));
     }
+}
+
+std::string KeyringSession::said(const QString& name) const
+{
+    QFile log(folder_.filePath(name + ".log"));
+    return log.open(QFile::ReadOnly) ? log.readAll().toStdString() : std::string();
+}
+
+bool KeyringSession::holds(const QString& service, const QString& key) const
+{
+    // On the process's own connection, which answers within a fraction of a millisecond, not through a program.
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    GVariantBuilder attributes;
+    g_variant_builder_init(&attributes, G_VARIANT_TYPE("a{ss}"));
+    g_variant_builder_add(&attributes, "{ss}", "server", service.toUtf8().constData());
+    g_variant_builder_add(&attributes, "{ss}", "user", key.toUtf8().constData());
+    GVariant* found = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "SearchItems",
+        g_variant_new("(a{ss})", &attributes), G_VARIANT_TYPE("(aoao)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    g_object_unref(bus);
+    if (found == nullptr)
+        throw std::runtime_error("The keyring did not answer a search");
+    GVariant* unlocked = g_variant_get_child_value(found, 0);
+    GVariant* locked = g_variant_get_child_value(found, 1);
+    const bool any = g_variant_n_children(unlocked) + g_variant_n_children(locked) > 0;
+    g_variant_unref(unlocked);
+    g_variant_unref(locked);
+    g_variant_unref(found);
+    return any;
+}
+
+QByteArray KeyringSession::askSecrets(const QStringList& call) const
+{
+    QProcess ask;
+    ask.start("dbus-send", QStringList{"--bus=" + address_, "--print-reply", "--dest=org.freedesktop.secrets"} + call);
+    ask.waitForFinished();
+    return ask.readAllStandardOutput();
 }
 
 bool KeyringSession::isServed() const

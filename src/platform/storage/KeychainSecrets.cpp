@@ -3,10 +3,18 @@
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDebug>
+#include <QFileInfo>
 #include <QThread>
 
 #include <qt6keychain/keychain.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -24,6 +32,48 @@ SecretStore::Outcome outcomeOf(const QKeychain::Job& job)
         // What a missing bus or a bus without the service gives; a keyring that cannot be used counts as none.
         return SecretStore::Outcome::NoService;
     }
+}
+
+/// Whether a session bus is there to ask. Without one the libraries below would try to start a bus of their own,
+/// and fail with a message on every question.
+bool hasSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + "/bus");
+}
+
+/// The library gives no error of its own for a locked keyring; the service itself tells. Runs on the keyring's
+/// thread, on a connection of its own.
+bool isDefaultCollectionLocked()
+{
+    const QString name = "domivo-keyring-check";
+    bool locked = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets/aliases/default",
+                                           "org.freedesktop.DBus.Properties", "Get");
+        ask << QString("org.freedesktop.Secret.Collection") << QString("Locked");
+        constexpr int TIMEOUT_MS = 1000;
+        const QDBusMessage reply = bus.call(ask, QDBus::Block, TIMEOUT_MS);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            locked = reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return locked;
+}
+
+/// Said once in a run, since every sign-in would say it again.
+void sayNoKeyring(const QString& reason)
+{
+    static std::atomic_bool said = false;
+    if (said.exchange(true))
+        return;
+    qWarning().noquote() << "[KeychainSecrets] No keyring answers, so the token stays in the application's private"
+                            " file.";
+    qDebug().noquote() << "[KeychainSecrets]" << reason;
 }
 
 QThread* keyringThread = nullptr;
@@ -48,9 +98,37 @@ QObject& keyringContext()
 
 } // namespace
 
-KeychainSecrets::KeychainSecrets(QString service) : service_(std::move(service)) {}
+struct KeychainSecrets::Running {
+    std::mutex mutex;
+    std::condition_variable finished;
+    int jobs = 0;
 
-KeychainSecrets::~KeychainSecrets() = default;
+    void add()
+    {
+        const std::scoped_lock lock(mutex);
+        ++jobs;
+    }
+
+    void end()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            --jobs;
+        }
+        finished.notify_all();
+    }
+};
+
+KeychainSecrets::KeychainSecrets(QString service) : service_(std::move(service)), running_(std::make_shared<Running>())
+{
+}
+
+KeychainSecrets::~KeychainSecrets()
+{
+    std::unique_lock lock(running_->mutex);
+    if (!running_->finished.wait_for(lock, FINISHING_TIME, [this] { return running_->jobs == 0; }))
+        qWarning("[KeychainSecrets] The keyring did not finish in time.");
+}
 
 void KeychainSecrets::read(ListenerSet& owner, const QString& key, OnRead onRead)
 {
@@ -59,7 +137,8 @@ void KeychainSecrets::read(ListenerSet& owner, const QString& key, OnRead onRead
         job->setKey(key);
         return job;
     };
-    ask(owner, makeJob, [onRead = std::move(onRead)](const Result& result) { onRead(result.outcome, result.secret); });
+    ask(owner, Kind::Read, makeJob,
+        [onRead = std::move(onRead)](const Result& result) { onRead(result.outcome, result.secret); });
 }
 
 void KeychainSecrets::write(ListenerSet& owner, const QString& key, const QString& secret, OnDone onDone)
@@ -70,7 +149,7 @@ void KeychainSecrets::write(ListenerSet& owner, const QString& key, const QStrin
         job->setTextData(secret);
         return job;
     };
-    ask(owner, makeJob, [onDone = std::move(onDone)](const Result& result) { onDone(result.outcome); });
+    ask(owner, Kind::Write, makeJob, [onDone = std::move(onDone)](const Result& result) { onDone(result.outcome); });
 }
 
 void KeychainSecrets::remove(ListenerSet& owner, const QString& key, OnDone onDone)
@@ -80,36 +159,57 @@ void KeychainSecrets::remove(ListenerSet& owner, const QString& key, OnDone onDo
         job->setKey(key);
         return job;
     };
-    ask(owner, makeJob, [onDone = std::move(onDone)](const Result& result) {
+    ask(owner, Kind::Remove, makeJob, [onDone = std::move(onDone)](const Result& result) {
         // Nothing to remove is what a removal wants.
         onDone(result.outcome == Outcome::Missing ? Outcome::Done : result.outcome);
     });
 }
 
-void KeychainSecrets::ask(ListenerSet& owner, MakeJob makeJob, std::function<void(const Result&)> onResult)
+void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::function<void(const Result&)> onResult)
 {
     ++inFlight_;
     // Runs on the main thread, whatever became of the store and the owner meanwhile.
-    auto answer = [this, alive = std::weak_ptr(alive_), binding = owner.bind(), onResult](const Result& result) {
+    auto answer = [this, alive = std::weak_ptr(alive_), binding = owner.bind(), onResult, kind](const Result& result) {
         if (!alive.lock())
             return;
         --inFlight_;
-        if (result.outcome != Outcome::Done && result.outcome != Outcome::Missing)
-            qWarning().noquote() << "[KeychainSecrets]" << result.error;
+        // A removal finds nothing to do where there is no keyring, and has nothing to say.
+        if (result.outcome == Outcome::NoService && kind != Kind::Remove)
+            sayNoKeyring(result.error);
+        else if (result.outcome == Outcome::Locked)
+            qWarning("[KeychainSecrets] The keyring is locked.");
+        else if (result.outcome == Outcome::Refused)
+            qWarning().noquote() << "[KeychainSecrets] The keyring would not do it:" << result.error;
         if (binding->isActive()) {
             binding->finish();
             UncaughtErrors::guard([&] { onResult(result); });
         }
     };
+    if (!hasSessionBus()) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [answer] {
+                answer({Outcome::NoService, {}, "There is no session bus."});
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    running_->add();
     QMetaObject::invokeMethod(
         &keyringContext(),
-        [makeJob = std::move(makeJob), answer = std::move(answer)] {
+        [makeJob = std::move(makeJob), answer = std::move(answer), running = running_] {
             QKeychain::Job* job = makeJob();
             // Never into a settings file in the clear: the caller has a fallback of its own.
             job->setInsecureFallback(false);
-            QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job* finished) {
+            QObject::connect(job, &QKeychain::Job::finished, job, [answer, running](QKeychain::Job* finished) {
                 const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
-                const Result result{outcomeOf(*finished), read ? read->textData() : QString(), finished->errorString()};
+                Result result{outcomeOf(*finished), read ? read->textData() : QString(), finished->errorString()};
+                // A read finds nothing and a write is refused alike, for a locked keyring or for another reason.
+                const bool mayBeLocked =
+                    read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
+                if (mayBeLocked && isDefaultCollectionLocked())
+                    result.outcome = Outcome::Locked;
+                running->end();
                 QMetaObject::invokeMethod(
                     qApp, [answer, result] { answer(result); }, Qt::QueuedConnection);
             });

@@ -2,6 +2,8 @@
 
 #include "platform/storage/SecretStore.h"
 
+#include <chrono>
+
 namespace QKeychain {
 class Job;
 }
@@ -13,7 +15,12 @@ class Job;
 /// callbacks on the thread that asked, which on the main thread would hold a launch up by some twenty milliseconds.
 class KeychainSecrets final : public SecretStore {
 public:
+    /// How long the end of the store waits for the jobs already asked, such as the removal of a sign-out just
+    /// before the application quits.
+    static constexpr std::chrono::milliseconds FINISHING_TIME{2000};
+
     explicit KeychainSecrets(QString service);
+    /// Waits for the jobs already asked, up to `FINISHING_TIME`.
     ~KeychainSecrets() override;
 
     void read(ListenerSet& owner, const QString& key, OnRead onRead) override;
@@ -28,12 +35,16 @@ private:
         QString secret;
         QString error;
     };
+    struct Running;
+    enum class Kind { Read, Write, Remove };
     using MakeJob = std::function<QKeychain::Job*()>;
 
-    void ask(ListenerSet& owner, MakeJob makeJob, std::function<void(const Result&)> onResult);
+    void ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::function<void(const Result&)> onResult);
 
     QString service_;
     int inFlight_ = 0;
     /// Tells a late answer whether the store still exists.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
+    /// The jobs that the keyring's thread has yet to finish.
+    std::shared_ptr<Running> running_;
 };

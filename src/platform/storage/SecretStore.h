@@ -6,14 +6,16 @@
 
 /// Secrets kept out of the application's files, in the system's keyring. Every answer comes later, on the main
 /// thread, unless its owner has ended; the questions are answered in the order they were asked, and a question whose
-/// owner has ended is still carried out.
+/// owner has ended is still carried out, even when the store ends soon after: its end waits a little for them.
 class SecretStore {
 public:
     enum class Outcome {
         Done,
-        /// There is no such entry. A locked keyring answers a read so too: it tells nothing more.
+        /// There is no such entry.
         Missing,
-        /// A keyring is there but would not do it: it is locked, or the user said no.
+        /// The keyring is locked: a read cannot tell whether it holds the entry, and a write is not done.
+        Locked,
+        /// A keyring is there but would not do it: the user said no, or it failed.
         Refused,
         /// No keyring answers, as on a machine without a desktop session.
         NoService,
