@@ -12,7 +12,7 @@ public:
     ~HttpTransfer();
 
     CURL* handle() const { return easy_; }
-    /// Bytes sent and received, headers included.
+    /// Bytes sent and received, headers included, as they went over the network.
     qint64 bytesMoved() const;
     qint64 bytesLoaded() const { return body_.size(); }
     /// Negative while the server has not announced it.
