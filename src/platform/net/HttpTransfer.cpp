@@ -18,8 +18,8 @@ HttpTransfer::HttpTransfer(HttpRequest request, const QByteArray& userAgent)
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent.constData());
-    // Left alone, libcurl asks for no coding and yet would unpack an answer that came in one it knows. The answer's cap
-    // counts what is unpacked.
+    // Left alone, libcurl asks for no coding and keeps a body in a content coding as it comes, but unpacks one sent in
+    // a transfer coding that nobody asked for. Each kind of request says what it wants; the cap counts what is kept.
     const long decodes = request_.acceptsContentCoding ? 1L : 0L;
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, request_.acceptsContentCoding ? "" : nullptr);
     curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, decodes);
