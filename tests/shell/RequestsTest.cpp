@@ -293,11 +293,11 @@ TEST_F(Requests, OnlyAnswersThatAreNoPicturesAreUnpacked)
                    .body = gzipped(photo, photo.size()).toStdString(),
                    .contentType = "image/jpeg",
                    .headers = GZIPPED});
-    std::optional<QImage> shown;
+    std::optional<bool> shown;
     get<PhotoLoader>().loadFilling(owner, settings.siteAddress + "/photos/1.jpg", {40, 30},
-                                   [&](const QImage& picture) { shown = picture; });
+                                   [&](const QImage& picture) { shown = !picture.isNull(); });
     waitUntil([&] { return shown.has_value(); });
-    EXPECT_TRUE(shown->isNull());
+    EXPECT_EQ(shown, false);
 
     const QByteArray page = R"({"count":0,"next":null,"previous":null,"results":[]})";
     server.inject(
@@ -315,14 +315,14 @@ TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
     qUncompress(packed);
     const qint64 inflating = timer.nsecsElapsed();
 
-    std::optional<Record> page;
+    Record page;
     api()
         .get(Constants::DATABASE_PROPERIES_URL)
         .withQuery({{"page_size", "20"}})
         .withFormat()
         .send(
             owner, [&](const Record& answer) { page = answer; }, [] { ADD_FAILURE(); });
-    waitUntil([&] { return page.has_value(); });
+    waitUntil([&] { return !page.isNull(); });
     server.inject({.kind = Kind::Answer,
                    .targetContains = "/photos/",
                    .times = -1,
@@ -331,7 +331,7 @@ TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
                    .contentType = "image/jpeg",
                    .headers = GZIPPED});
     server.inject({.kind = Kind::Answer, .targetContains = "regions", .status = 200, .body = bomb, .headers = GZIPPED});
-    get<ResultsModel>().resultsObject = *page;
+    get<ResultsModel>().resultsObject = page;
     get<Navigator>().open(Screen::ResultsView);
     bool failed = false;
     api()

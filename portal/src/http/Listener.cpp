@@ -68,8 +68,8 @@ void trickle(const Response& response)
                       " Slowly\r\nContent-Type: " + response.contentType +
                       "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n";
     for (const auto& [name, value] : response.headers)
-        raw += name + ": " + value + "\r\n";
-    raw += "\r\n" + response.body;
+        raw.append(name).append(": ").append(value).append("\r\n");
+    raw.append("\r\n").append(response.body);
     // A client sends nothing more while it waits for its answer, so anything to read is the end of the connection.
     pollfd ended{.fd = servedSocket, .events = POLLIN, .revents = 0};
     for (std::size_t sent = 0; sent < raw.size(); sent += response.trickleBytes) {

@@ -5,7 +5,6 @@
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <map>
-#include <optional>
 
 /// The main thread's side: the owners, the handlers and the stall watch of each transfer that the thread runs.
 class HttpClient::Engine {
@@ -13,7 +12,7 @@ public:
     Engine(Clock& clock, QByteArray userAgent)
         : clock_(clock),
           thread_(
-              std::move(userAgent), [this](quint64 id, HttpResponse response) { finished(id, std::move(response)); },
+              std::move(userAgent), [this](quint64 id, const HttpResponse& response) { finished(id, response); },
               [this](const std::vector<NetworkThread::Moved>& transfers) { progressed(transfers); })
     {
     }
@@ -31,7 +30,8 @@ public:
         job->completion = std::move(completion);
         job->progress = std::move(progress);
         job->binding = owner.bind([this, id] { take(id); });
-        job->stallWatch.emplace(clock_, STALL_LIMIT, STALL_BYTES, [this, id] { complete(take(id), {}); });
+        job->stallWatch =
+            std::make_unique<StallWatch>(clock_, STALL_LIMIT, STALL_BYTES, [this, id] { complete(take(id), {}); });
         jobs_[id] = job;
         thread_.start(id, std::move(request));
     }
@@ -43,10 +43,10 @@ private:
         Completion completion;
         Progress progress;
         std::shared_ptr<Binding> binding;
-        std::optional<StallWatch> stallWatch;
+        std::unique_ptr<StallWatch> stallWatch;
     };
 
-    void finished(quint64 id, HttpResponse response)
+    void finished(quint64 id, const HttpResponse& response)
     {
         if (jobs_.contains(id))
             complete(take(id, false), response);
