@@ -13,10 +13,11 @@ struct Response {
     std::string body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
-    bool dropped = false;                      ///< The connection is broken in place of an answer.
-    bool unannounced = false;                  ///< The body goes in chunks, with no length given.
-    std::size_t trickleBytes = 0;              ///< When positive, the whole answer goes that many bytes at a time,
-    std::chrono::milliseconds tricklePause{0}; ///< that long apart.
+    bool dropped = false;     ///< The connection is broken in place of an answer.
+    bool unannounced = false; ///< The body goes in chunks, with no length given.
+    /// When positive, the whole answer goes that many bytes at a time, `tricklePause` apart.
+    std::size_t trickleBytes = 0;
+    std::chrono::milliseconds tricklePause{0};
 };
 
 } // namespace portal

@@ -3,7 +3,8 @@
 #include "platform/net/CurlUrl.h"
 #include "platform/net/Http.h"
 
-/// One request as a configured libcurl handle, with the answer it has gathered so far.
+/// One request as a configured libcurl handle, with the answer it has gathered so far. Only the network thread makes,
+/// drives and ends one.
 class HttpTransfer {
 public:
     HttpTransfer(HttpRequest request, const QByteArray& userAgent);
