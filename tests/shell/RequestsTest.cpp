@@ -11,6 +11,7 @@
 #include "models/UserModel.h"
 #include "platform/controls/TextInput.h"
 #include "platform/net/AnswerPool.h"
+#include "platform/net/NetworkThread.h"
 #include "support/Gzip.h"
 #include "support/HostileAnswers.h"
 #include "support/TestPhotos.h"
@@ -282,6 +283,20 @@ TEST_F(Requests, ASearchThatTricklesFailsButOneThatComesSlowlyFinishes)
             EXPECT_EQ(find<TextInput>("searchBarInput").text(), "дом");
         }
     }
+}
+
+TEST_F(Requests, ProgressComesAFewTimesASecondHoweverManyPiecesTheAnswerComesIn)
+{
+    std::string page = R"({"count":0,"next":null,"previous":null,"results":[]})";
+    page.resize(4 << 20, ' ');
+    server.inject({.kind = Kind::Answer, .status = 200, .body = page, .trickleBytes = 16 << 10, .tricklePause = 1ms});
+    int reports = 0;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(
+        succeeds(api().get(Constants::DATABASE_PROPERIES_URL).withProgress([&](qint64, qint64) { ++reports; })));
+    EXPECT_GT(reports, 0);
+    EXPECT_LE(reports, timer.elapsed() / NetworkThread::PROGRESS_INTERVAL.count() + 1);
 }
 
 TEST_F(Requests, OnlyAnswersThatAreNoPicturesAreUnpacked)
