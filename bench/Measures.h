@@ -16,6 +16,8 @@ void measureFromOutside(const Effort& effort);
 /// The application in this process, on a real window: screen changes, scrolling and growth.
 void measureFromInside(const Effort& effort);
 void measurePhoto(const Effort& effort);
+/// The main thread while the photos of the listings scrolled are gzip bombs, beside ordinary ones.
+void measureBombs(const Effort& effort);
 /// Peak memory with listing photos far too large to decode, beside ordinary ones; each run in a process of its own.
 void measurePictures(const Effort& effort);
 /// One such run, on `photos` "huge", "palette", "mono" or "ordinary": prints its peak.

@@ -23,7 +23,8 @@ try {
     for (const auto& [name, measure] : {std::pair("outside", &measureFromOutside),
                                         {"inside", &measureFromInside},
                                         {"photo", &measurePhoto},
-                                        {"pictures", &measurePictures}}) {
+                                        {"pictures", &measurePictures},
+                                        {"bombs", &measureBombs}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }

@@ -49,5 +49,6 @@ void PhotoLoader::load(ListenerSet& owner, const QString& url, QSize enough,
         };
         pool_->run(owner, plan.workBytes(), work, done);
     };
-    portal_->get(url).resending().download(owner, process, [done = std::move(done)] { done({}); });
+    portal_->get(url).withoutContentCoding().resending().download(owner, process,
+                                                                  [done = std::move(done)] { done({}); });
 }

@@ -81,6 +81,12 @@ PortalRequest& PortalRequest::withProgress(HttpClient::Progress progress)
     return *this;
 }
 
+PortalRequest& PortalRequest::withoutContentCoding()
+{
+    request_.acceptsContentCoding = false;
+    return *this;
+}
+
 void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer,
                          const OnFailure& onFailure) const
 {

@@ -47,6 +47,9 @@ public:
     PortalRequest& resending();
     PortalRequest& resendingForever(Duration pause);
     PortalRequest& withProgress(HttpClient::Progress progress);
+    /// For an answer that is compressed already, such as a photo: it is asked for in no content coding, and kept as it
+    /// comes whatever the server does.
+    PortalRequest& withoutContentCoding();
 
     void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, const OnFailure& onFailure) const;
     /// For a caller that needs the status or the Location header too.

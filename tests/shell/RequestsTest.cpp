@@ -1,14 +1,25 @@
 #include "support/AppTest.h"
 
 #include "Constants.h"
+#include "customComponents/ResultsList.h"
+#include "flows/Navigator.h"
 #include "flows/PageWalk.h"
+#include "flows/PhotoLoader.h"
 #include "flows/Popups.h"
 #include "flows/SignOut.h"
+#include "models/ResultsModel.h"
 #include "models/UserModel.h"
+#include "platform/controls/TextInput.h"
 #include "platform/net/AnswerPool.h"
+#include "platform/net/NetworkThread.h"
+#include "support/Gzip.h"
 #include "support/HostileAnswers.h"
+#include "support/TestPhotos.h"
+#include "views/ListScreens.h"
+#include "views/SearchView.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 
 using Kind = portal::Fault::Kind;
 
@@ -28,8 +39,21 @@ protected:
         return outcome.value_or(false);
     }
 
+    /// Lets time pass at some twenty times its real pace, so that an answer that comes slowly is seen to come over
+    /// many seconds.
+    void hurry(const Condition& until, Duration atMost)
+    {
+        for (const Duration start = clock().now(); !until();) {
+            ASSERT_LT(clock().now() - start, atMost);
+            QTest::qSleep(2);
+            step(50ms);
+        }
+    }
+
     ListenerSet owner;
 };
+
+const std::vector<std::pair<std::string, std::string>> GZIPPED{{"Content-Encoding", "gzip"}};
 
 TEST_F(Requests, OnlyAFailedReadIsSentAgainAndOnlyFiveTimes)
 {
@@ -238,4 +262,120 @@ TEST_F(Requests, AWalkAsksForEveryPageInJsonOnceWhateverItsLinkHolds)
         EXPECT_EQ(server.requests().back().target, target);
         EXPECT_EQ(gathered, link.find("format=api") == std::string::npos ? 2U : 1U);
     }
+}
+
+TEST_F(Requests, ASearchThatTricklesFailsButOneThatComesSlowlyFinishes)
+{
+    std::string page = R"({"count":1,"next":null,"previous":null,"results":[{"id":1,"address":"Киев"}]})";
+    page.resize(1'500'000, ' ');
+    openFromMenu(TextConstants::FOR_SALE());
+    fill("searchBarInput", "дом");
+    // A piece every 10 ms and a clock at most 25 times as fast: a byte a second at the most, and 256 kbit/s at the
+    // least.
+    for (const auto& [piece, finishes] : {std::pair<std::size_t, bool>{1, false}, {8 << 10, true}}) {
+        server.inject({.kind = Kind::Answer, .status = 200, .body = page, .trickleBytes = piece, .tricklePause = 10ms});
+        tap("searchButton");
+        hurry([this] { return popupText() == TextConstants::SEARCHING_FAILED() || shows<ResultsView>(); },
+              3 * HttpClient::STALL_LIMIT);
+        EXPECT_EQ(shows<ResultsView>(), finishes) << piece;
+        if (!finishes) {
+            waitForNoPopup();
+            EXPECT_EQ(find<TextInput>("searchBarInput").text(), "дом");
+        }
+    }
+}
+
+TEST_F(Requests, ProgressComesAFewTimesASecondHoweverManyPiecesTheAnswerComesIn)
+{
+    std::string page = R"({"count":0,"next":null,"previous":null,"results":[]})";
+    page.resize(4 << 20, ' ');
+    server.inject({.kind = Kind::Answer, .status = 200, .body = page, .trickleBytes = 16 << 10, .tricklePause = 1ms});
+    int reports = 0;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(
+        succeeds(api().get(Constants::DATABASE_PROPERIES_URL).withProgress([&](qint64, qint64) { ++reports; })));
+    EXPECT_GT(reports, 0);
+    EXPECT_LE(reports, timer.elapsed() / NetworkThread::PROGRESS_INTERVAL.count() + 1);
+}
+
+TEST_F(Requests, OnlyAnswersThatAreNoPicturesAreUnpacked)
+{
+    const QByteArray photo = testPhoto({400, 300});
+    server.inject({.kind = Kind::Answer,
+                   .targetContains = "/photos/",
+                   .status = 200,
+                   .body = gzipped(photo, photo.size()).toStdString(),
+                   .contentType = "image/jpeg",
+                   .headers = GZIPPED});
+    std::optional<bool> shown;
+    get<PhotoLoader>().loadFilling(owner, settings.siteAddress + "/photos/1.jpg", {40, 30},
+                                   [&](const QImage& picture) { shown = !picture.isNull(); });
+    waitUntil([&] { return shown.has_value(); });
+    EXPECT_EQ(shown, false);
+
+    const QByteArray page = R"({"count":0,"next":null,"previous":null,"results":[]})";
+    server.inject(
+        {.kind = Kind::Answer, .status = 200, .body = gzipped(page, page.size()).toStdString(), .headers = GZIPPED});
+    EXPECT_TRUE(succeeds(api().get(Constants::DATABASE_PROPERIES_URL)));
+}
+
+TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
+{
+    // Each would unpack into twice the cap, of which a client inflates one cap's worth before it gives up.
+    const std::string bomb = gzipped({}, 2 * MAX_ANSWER_BYTES).toStdString();
+    const QByteArray packed = qCompress(QByteArray(MAX_ANSWER_BYTES, ' '));
+    QElapsedTimer timer;
+    timer.start();
+    qUncompress(packed);
+    const qint64 inflating = timer.nsecsElapsed();
+
+    Record page;
+    api()
+        .get(Constants::DATABASE_PROPERIES_URL)
+        .withQuery({{"page_size", "20"}})
+        .withFormat()
+        .send(
+            owner, [&](const Record& answer) { page = answer; }, [] { ADD_FAILURE(); });
+    waitUntil([&] { return !page.isNull(); });
+    server.inject({.kind = Kind::Answer,
+                   .targetContains = "/photos/",
+                   .times = -1,
+                   .status = 200,
+                   .body = bomb,
+                   .contentType = "image/jpeg",
+                   .headers = GZIPPED});
+    server.inject({.kind = Kind::Answer, .targetContains = "regions", .status = 200, .body = bomb, .headers = GZIPPED});
+    get<ResultsModel>().resultsObject = page;
+    get<Navigator>().open(Screen::ResultsView);
+    bool failed = false;
+    api()
+        .get(Constants::DATABASE_REGIONS_URL)
+        .send(
+            owner, [](const Record&) { ADD_FAILURE(); }, [&] { failed = true; });
+
+    qint64 longestPiece = 0;
+    const auto timed = [&](const Action& action) {
+        timer.restart();
+        action();
+        longestPiece = std::max(longestPiece, timer.nsecsElapsed());
+    };
+    // A finger that strokes up the list, past some twenty cards, and waits while their photos come.
+    for (int stroke = 0; stroke < 20; ++stroke) {
+        press({240, 700});
+        for (int y = 640; y >= 160; y -= 60)
+            timed([&] {
+                move({240.0, qreal(y)});
+                step(16ms);
+            });
+        release({240, 160});
+        timed([&] { step(16ms); });
+    }
+    for (const Duration start = clock().now(); !failed || isWorking();) {
+        ASSERT_LT(clock().now() - start, HttpClient::STALL_LIMIT);
+        QTest::qSleep(1);
+        timed([&] { step(16ms); });
+    }
+    // Inflating it on the main thread would take longer than that.
+    EXPECT_LT(longestPiece, inflating / 2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,10 @@ struct Fault {
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
     bool unannounced = false; ///< The body goes in chunks, with no length given.
+    /// When positive, the answer goes out so many bytes at a time, its status line and headers too, `tricklePause`
+    /// apart, as from a server or a network that wears a client down.
+    std::size_t trickleBytes = 0;
+    std::chrono::milliseconds tricklePause{0};
 };
 
 /// The real-estate portal, served on loopback from threads of its own. Map tiles need a QGuiApplication.

@@ -26,7 +26,9 @@ std::optional<Response> Interceptor::intercept(const Request& request)
                         .body = fault->body,
                         .contentType = fault->contentType,
                         .headers = fault->headers,
-                        .unannounced = fault->unannounced};
+                        .unannounced = fault->unannounced,
+                        .trickleBytes = fault->trickleBytes,
+                        .tricklePause = fault->tricklePause};
     if (fault->kind == Fault::Kind::Hold) {
         ++held;
         const int releasesBefore = releases;

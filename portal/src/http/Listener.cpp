@@ -6,6 +6,7 @@
 
 #include <future>
 #include <list>
+#include <poll.h>
 #include <system_error>
 
 namespace portal {
@@ -59,6 +60,27 @@ void drop(const httplib::Request& request)
     shutdown(servedSocket, SHUT_RDWR);
 }
 
+/// Writes the whole answer by hand, a few bytes at a time, and ends the connection. A client that hangs up, or a
+/// portal that closes the connection, ends it at once.
+void trickle(const Response& response)
+{
+    std::string raw = "HTTP/1.1 " + std::to_string(response.status) +
+                      " Slowly\r\nContent-Type: " + response.contentType +
+                      "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n";
+    for (const auto& [name, value] : response.headers)
+        raw.append(name).append(": ").append(value).append("\r\n");
+    raw.append("\r\n").append(response.body);
+    // A client sends nothing more while it waits for its answer, so anything to read is the end of the connection.
+    pollfd ended{.fd = servedSocket, .events = POLLIN, .revents = 0};
+    for (std::size_t sent = 0; sent < raw.size(); sent += response.trickleBytes) {
+        const auto pause = static_cast<int>(response.tricklePause.count());
+        if ((sent > 0 && poll(&ended, 1, pause) != 0) ||
+            send(servedSocket, raw.data() + sent, std::min(response.trickleBytes, raw.size() - sent), MSG_NOSIGNAL) < 0)
+            break;
+    }
+    shutdown(servedSocket, SHUT_RDWR);
+}
+
 void sendInChunks(httplib::Response& out, Response response)
 {
     const auto body = std::make_shared<std::string>(std::move(response.body));
@@ -107,6 +129,8 @@ public:
             Response response = handler(translate(sent));
             if (response.dropped)
                 drop(sent);
+            else if (response.trickleBytes > 0)
+                trickle(response);
             out.status = response.status;
             out.headers.insert(response.headers.begin(), response.headers.end());
             if (response.unannounced) {

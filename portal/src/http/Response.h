@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@ struct Response {
     std::vector<std::pair<std::string, std::string>> headers;
     bool dropped = false;     ///< The connection is broken in place of an answer.
     bool unannounced = false; ///< The body goes in chunks, with no length given.
+    /// When positive, the whole answer goes that many bytes at a time, `tricklePause` apart.
+    std::size_t trickleBytes = 0;
+    std::chrono::milliseconds tricklePause{0};
 };
 
 } // namespace portal

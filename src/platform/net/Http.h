@@ -14,6 +14,9 @@ struct HttpRequest {
     /// Whole lines, "Name: value".
     QByteArrayList headers;
     QByteArray body;
+    /// Whether the answer may come compressed, to be unpacked as it arrives. A picture is compressed already: it is
+    /// asked for without a content coding, and kept as it comes, so that a packed one is no picture at all.
+    bool acceptsContentCoding = true;
 
     /// Whether the request only reads, and so may be repeated and redirected.
     bool isSafe() const { return method == "GET" || method == "HEAD"; }

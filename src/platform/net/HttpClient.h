@@ -3,21 +3,32 @@
 #include "platform/net/Http.h"
 #include "platform/wiring/Clock.h"
 
-/// Asynchronous HTTP on libcurl, driven by the Qt event loop. It speaks http and https only, and never repeats
-/// or redirects a request that changes something.
+/// Asynchronous HTTP on libcurl. It speaks http and https only, and never repeats or redirects a request that changes
+/// something. The transfers run on a network thread of its own, so that nothing a server sends, however slow, large or
+/// packed, holds the main thread: only finished, capped answers come back to it, and progress at a few reports a
+/// second. That thread waits in `curl_multi_poll` rather than in an event loop with socket notifiers, so that libcurl
+/// keeps its sockets and timers to itself and no Qt object lives there; `curl_multi_wakeup` brings it each request and
+/// each cancellation.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
     /// `announced` is negative while the answer's size is unknown.
     using Progress = std::function<void(qint64 loaded, qint64 announced)>;
 
-    /// A request that has made no progress for this long has failed.
+    /// A request that moves fewer than `STALL_BYTES` in this long, headers included, has failed: a silent server and
+    /// one that trickles alike.
     static constexpr Duration STALL_LIMIT = 30s;
+    /// Some 2 kbit/s. The slowest network still worth waiting on moves over a hundred times as much in that time
+    /// (256 kbit/s moves 960 KB), so a slow but moving answer is never cut short, while a server that would hold a
+    /// request open must keep sending in earnest: a byte a second is given up.
+    static constexpr qint64 STALL_BYTES = 8 << 10;
 
     HttpClient(Clock& clock, QByteArray userAgent);
+    /// Ends the transfers under way at once, without waiting on any server.
     ~HttpClient();
 
-    /// The completion runs exactly once, never from within this call, unless the owner ends first.
+    /// The completion runs exactly once, never from within this call, unless the owner ends first; an owner that ends
+    /// ends the transfer.
     void send(ListenerSet& owner, HttpRequest request, Completion completion, Progress progress = {});
     bool isBusy() const;
 

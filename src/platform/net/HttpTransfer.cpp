@@ -18,7 +18,14 @@ HttpTransfer::HttpTransfer(HttpRequest request, const QByteArray& userAgent)
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent.constData());
-    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+    // Left alone, libcurl asks for no coding and keeps a body in a content coding as it comes, but unpacks one sent in
+    // a transfer coding that nobody asked for. Each kind of request says what it wants; the cap counts what is kept.
+    const long decodes = request_.acceptsContentCoding ? 1L : 0L;
+    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, request_.acceptsContentCoding ? "" : nullptr);
+    curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, decodes);
+    curl_easy_setopt(easy_, CURLOPT_TRANSFER_ENCODING, 0L);
+    // Ending a transfer then never waits for a name lookup, which ends by itself.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 
@@ -55,10 +62,13 @@ HttpTransfer::~HttpTransfer()
 qint64 HttpTransfer::bytesMoved() const
 {
     curl_off_t sent = 0;
+    curl_off_t received = 0;
     long headerBytes = 0;
     curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(easy_, CURLINFO_SIZE_DOWNLOAD_T, &received);
     curl_easy_getinfo(easy_, CURLINFO_HEADER_SIZE, &headerBytes);
-    return sent + headerBytes + bytesLoaded();
+    // As they came, before any unpacking, so that a compressed trickle is no faster than a plain one.
+    return sent + headerBytes + received;
 }
 
 qint64 HttpTransfer::bytesAnnounced() const

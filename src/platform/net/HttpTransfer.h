@@ -3,7 +3,8 @@
 #include "platform/net/CurlUrl.h"
 #include "platform/net/Http.h"
 
-/// One request as a configured libcurl handle, with the answer it has gathered so far.
+/// One request as a configured libcurl handle, with the answer it has gathered so far. Only the network thread makes,
+/// drives and ends one.
 class HttpTransfer {
 public:
     HttpTransfer(HttpRequest request, const QByteArray& userAgent);
@@ -12,7 +13,7 @@ public:
     ~HttpTransfer();
 
     CURL* handle() const { return easy_; }
-    /// Bytes sent and received, headers included.
+    /// Bytes sent and received, headers included, as they went over the network.
     qint64 bytesMoved() const;
     qint64 bytesLoaded() const { return body_.size(); }
     /// Negative while the server has not announced it.
