@@ -44,27 +44,48 @@ std::optional<Record> anyList(const Record& value)
     return keptIf(value, value.isList());
 }
 
+/// Whether the rule keeps the value as it is: the same record, not one made anew.
+bool keepsAsItIs(const std::optional<Record>& right, const Record& value)
+{
+    return right && right->isSameAs(value);
+}
+
+/// A list whose items all fit is kept as it is, so that a long one is never copied; only one that holds an item of
+/// another type is copied, without it.
 template <Rule itemRule>
 std::optional<Record> listOf(const Record& value)
 {
     if (!value.isList())
         return std::nullopt;
-    Record kept = Record::list();
-    for (const Record& item : value) {
-        if (auto right = itemRule(item))
-            kept.append(*right);
+    const Record::Items& items = value.items();
+    const auto misfit =
+        std::ranges::find_if_not(items, [](const Record& item) { return keepsAsItIs(itemRule(item), item); });
+    if (misfit == items.end())
+        return value;
+    Record::Items kept(items.begin(), misfit);
+    for (auto item = misfit; item != items.end(); ++item) {
+        if (auto right = itemRule(*item))
+            kept.push_back(std::move(*right));
     }
-    return kept;
+    return Record::list(std::move(kept));
 }
 
+/// An object whose members all fit is kept as it is; otherwise a copy without those of another type.
 std::optional<Record> objectWith(const Record& value, Rules rules)
 {
     if (!value.isObject())
         return std::nullopt;
+    const auto ruled = [rules](const std::string& key, const Record& member) {
+        const auto rule = std::ranges::find(rules, key, &Rules::value_type::first);
+        return rule == rules.end() ? std::optional(member) : rule->second(member);
+    };
+    if (std::ranges::all_of(value.members(), [&](const auto& member) {
+            return keepsAsItIs(ruled(member.first, member.second), member.second);
+        }))
+        return value;
     Record kept = Record::object();
     for (const auto& [key, member] : value.members()) {
-        const auto rule = std::ranges::find(rules, key, &Rules::value_type::first);
-        if (auto right = rule == rules.end() ? std::optional(member) : rule->second(member))
+        if (auto right = ruled(key, member))
             kept.set(key, *right);
     }
     return kept;
