@@ -53,11 +53,12 @@ void ListingSaver::unsave(const Record& listing, Feedback feedback)
 void ListingSaver::noteChange(qint64 id, bool isSaved, Feedback feedback)
 {
     Record page = user_->savedProperties();
-    Record::Items ids = page["saved_properties_ids"].items();
-    std::erase_if(ids, [id](const Record& held) { return held.integer() == id; });
+    // Changed in place: a list of many ids is not copied for one.
+    Record ids = page["saved_properties_ids"].isList() ? page["saved_properties_ids"] : Record::list();
+    std::erase_if(ids.editItems(), [id](const Record& held) { return held.integer() == id; });
     if (isSaved)
-        ids.emplace_back(id);
-    page.set("saved_properties_ids", Record::list(std::move(ids)));
+        ids.append(id);
+    page.set("saved_properties_ids", ids);
     user_->setSavedProperties(page);
     updateSavedProperties(feedback);
 }

@@ -10,11 +10,6 @@ namespace {
 
 const QString TOKEN_KEY = "token";
 
-bool holdsId(const Record& ids, qint64 id)
-{
-    return std::ranges::any_of(ids, [id](const Record& held) { return !held.isNull() && held.integer() == id; });
-}
-
 } // namespace
 
 UserModel::UserModel()
@@ -37,12 +32,14 @@ void UserModel::setIsLoggedIn(bool value)
 void UserModel::setSavedProperties(const Record& value)
 {
     store("savedProperties", savedProperties_ = value);
+    savedIds_.reset(savedProperties_["saved_properties_ids"]);
     listingsChanged.fire();
 }
 
 void UserModel::setOwnedProperties(const Record& value)
 {
     store("ownedProperties", ownedProperties_ = value);
+    ownIds_.reset(ownedProperties_);
     listingsChanged.fire();
 }
 
@@ -83,6 +80,7 @@ void UserModel::signIn(Account account)
     store_.set("usertype", usertype_);
     flush();
     keepToken();
+    indexListings();
     listingsChanged.fire();
 }
 
@@ -97,12 +95,12 @@ void UserModel::signout()
 
 bool UserModel::isOwned(qint64 id) const
 {
-    return holdsId(ownedProperties_, id);
+    return ownIds_.contains(id);
 }
 
 bool UserModel::isSaved(qint64 id) const
 {
-    return isLoggedIn_ && holdsId(savedProperties_["saved_properties_ids"], id);
+    return isLoggedIn_ && savedIds_.contains(id);
 }
 
 void UserModel::whenSignedIn(ListenerSet& owner, const Action& action)
@@ -136,6 +134,7 @@ void UserModel::load()
     usertype_ = -1;
     if (home_ == TokenHome::File)
         takeStoredUser();
+    indexListings();
 }
 
 void UserModel::takeStoredUser()
@@ -146,6 +145,12 @@ void UserModel::takeStoredUser()
     savedProperties_ = store_["savedProperties"];
     ownedProperties_ = store_["ownedProperties"];
     usertype_ = static_cast<int>(store_["usertype"].integer());
+}
+
+void UserModel::indexListings()
+{
+    savedIds_.reset(savedProperties_["saved_properties_ids"]);
+    ownIds_.reset(ownedProperties_);
 }
 
 void UserModel::readToken()
@@ -162,6 +167,7 @@ void UserModel::readToken()
         token_ = secret;
         home_ = TokenHome::Keyring;
         takeStoredUser();
+        indexListings();
         signedInAgain.fire();
         listingsChanged.fire();
     });

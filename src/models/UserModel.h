@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/storage/DeviceStore.h"
+#include "platform/storage/IdIndex.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/Signal.h"
@@ -67,6 +68,7 @@ private:
     enum class TokenHome { Nowhere, Keyring, File };
 
     void load();
+    void indexListings();
     /// A sign-in over a stored one that this run could not use drops it.
     void dropUnclaimed();
     void takeStoredUser();
@@ -83,6 +85,9 @@ private:
     Record savedSearches_;
     Record savedProperties_;
     Record ownedProperties_;
+    /// Looked up for every card shown, and long lists of ids must not cost a card their length.
+    IdIndex savedIds_{[this] { listingsChanged.fire(); }};
+    IdIndex ownIds_{[this] { listingsChanged.fire(); }};
     int usertype_ = -1;
     int signOutCount_ = 0;
 

@@ -66,6 +66,37 @@ TEST_F(SavingTest, CardsAndRowsSaveAndRemove)
     }
 }
 
+TEST_F(SavingTest, AVeryLongListOfSavedIdsCostsACardNothing)
+{
+    launchSignedIn();
+    constexpr qint64 OTHERS = 2'000'000;
+    Record::Items ids;
+    for (qint64 id = 1; id <= OTHERS; ++id)
+        ids.emplace_back(1'000'000 + id);
+    ids.emplace_back(47);
+    const Record idList = Record::list(std::move(ids));
+    Record page = get<UserModel>().savedProperties();
+    page.set("saved_properties_ids", idList);
+    get<UserModel>().setSavedProperties(page);
+    waitUntil([this] { return get<UserModel>().isSaved(47); });
+
+    // What a card cost when it looked for its id along the list.
+    QElapsedTimer timer;
+    timer.start();
+    const bool found = std::ranges::any_of(idList, [](const Record& id) { return id.integer() == 47; });
+    const qint64 scan = timer.nsecsElapsed();
+    timer.restart();
+    for (int card = 0; card < 1000; ++card)
+        ASSERT_TRUE(found && get<UserModel>().isSaved(47) && !get<UserModel>().isSaved(48));
+    EXPECT_LT(timer.nsecsElapsed(), scan);
+
+    search(47, 49, Screen::ResultsView);
+    EXPECT_TRUE(holds(item(0), "checkImage"));
+    act(1, "saveIndicatorSprite");
+    expectPopup(PROPERTY_SAVED());
+    waitUntil([this] { return holds(item(1), "checkImage"); });
+}
+
 TEST_F(SavingTest, TheMarksTellTheTruthWhenRequestsFail)
 {
     launchSignedIn();
