@@ -17,13 +17,18 @@ try {
         runWithPictures(parts.last());
         return EXIT_SUCCESS;
     }
+    if (parts.size() == 2 && parts.first() == "--answers-run") {
+        runWithAnswers(parts.last());
+        return EXIT_SUCCESS;
+    }
     const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
 
     Report::heading();
     for (const auto& [name, measure] : {std::pair("outside", &measureFromOutside),
                                         {"inside", &measureFromInside},
                                         {"photo", &measurePhoto},
-                                        {"pictures", &measurePictures}}) {
+                                        {"pictures", &measurePictures},
+                                        {"answers", &measureAnswers}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }
