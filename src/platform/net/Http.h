@@ -5,7 +5,7 @@
 
 /// The most that an answer may hold once decoded. The largest in use are the map's: its ten thousand points take 4 MB,
 /// and the list of those ten thousand listings 11 MB, or 33 MB with a description of a thousand letters and ten photos
-/// each. What its records may take once read is bounded too, by `MAX_RECORD_BYTES` (176 MB): that list takes 91 MB
+/// each. What its records may take once read is bounded too, by `MAX_RECORD_BYTES` (176 MB): that list takes 86 MB
 /// of them, where 60 MB of empty objects would take 3 GB.
 inline constexpr qsizetype MAX_ANSWER_BYTES = 64 << 20;
 
