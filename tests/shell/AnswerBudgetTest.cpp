@@ -1,8 +1,10 @@
 #include "account/AccountTest.h"
 
 #include "Constants.h"
+#include "flows/PageWalk.h"
 #include "flows/Portal.h"
 #include "platform/net/AnswerPool.h"
+#include "support/TestPhotos.h"
 
 #include <QElapsedTimer>
 
@@ -11,38 +13,18 @@ using namespace TextConstants;
 
 namespace {
 
-/// Some 60 MB of one tiny record after the other, in a list.
-std::string tinyRecords(const std::string& record)
+/// Some 60 MB, or so many bytes, of one tiny record after the other, in a list.
+std::string tinyRecords(const std::string& record, std::size_t size = 60 << 20)
 {
-    constexpr std::size_t SIZE = 60 << 20;
     std::string block;
     while (block.size() < 1 << 16)
         block += record + ',';
     std::string list = "[";
-    list.reserve(SIZE + block.size() + 2);
-    while (list.size() < SIZE)
+    list.reserve(size + block.size() + 2);
+    while (list.size() < size)
         list += block;
     list.back() = ']';
     return list;
-}
-
-/// What the process holds in memory now, and the most it has held since `forgetPeak`, in bytes.
-qint64 residentMemory(const char* field = "VmRSS:")
-{
-    QFile status("/proc/self/status");
-    status.open(QFile::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(static_cast<qsizetype>(strlen(field))).trimmed().split(' ').front().toLongLong() << 10;
-    }
-    return 0;
-}
-
-void forgetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    clear.open(QFile::WriteOnly);
-    clear.write("5");
 }
 
 } // namespace
@@ -52,8 +34,9 @@ class AnswerBudget : public AccountTest {
 protected:
     Portal& api() { return get<Portal>(); }
 
+    static constexpr double MEGABYTE = 1 << 20;
     /// The portal itself keeps two copies of the answer, and the client one.
-    static constexpr qint64 MOST_GROWTH = MAX_RECORD_BYTES + 3 * MAX_ANSWER_BYTES;
+    static constexpr double MOST_GROWTH = (MAX_RECORD_BYTES + 3 * MAX_ANSWER_BYTES) / MEGABYTE;
 
     ListenerSet owner;
 };
@@ -81,16 +64,16 @@ TEST_F(AnswerBudget, TinyRecordsFailTheRequestOnceQuicklyAndWithinTheBudget)
         std::optional<bool> outcome;
         const auto succeeded = [&](const Record&) { outcome = true; };
         const auto failed = [&] { outcome = false; };
-        const qint64 before = residentMemory();
-        forgetPeak();
         QElapsedTimer timer;
         timer.start();
 
-        api().get(address).withFormat().resending().send(owner, succeeded, failed);
-        waitUntil([&] { return outcome.has_value(); });
+        const double growth = peakGrowthMegabytes([&] {
+            api().get(address).withFormat().resending().send(owner, succeeded, failed);
+            waitUntil([&] { return outcome.has_value(); });
+        });
         EXPECT_EQ(outcome, false);
         EXPECT_LT(timer.elapsed(), 5000);
-        EXPECT_LT(residentMemory("VmHWM:") - before, MOST_GROWTH);
+        EXPECT_LT(growth, MOST_GROWTH);
         EXPECT_EQ(requests("GET", path).size(), 1U);
 
         server.clearFaults();
@@ -147,7 +130,7 @@ TEST_F(AnswerBudget, TheLargestAnswersInUseStillRead)
     }
 }
 
-TEST_F(AnswerBudget, AReadingWhoseOwnerEndsStopsAtOnce)
+TEST_F(AnswerBudget, QuittingWhileALongAnswerIsReadEndsAtOnce)
 {
     launch();
     const QByteArray json =
@@ -157,14 +140,49 @@ TEST_F(AnswerBudget, AReadingWhoseOwnerEndsStopsAtOnce)
     Record::read(json);
     const qint64 whole = timer.elapsed();
 
-    AnswerPool& pool = get<AnswerPool>();
-    const qint64 before = residentMemory();
-    pool.parse(owner, json, [](const Reading&) { ADD_FAILURE(); });
-    // Once the reading is under way.
-    while (residentMemory() - before < 4 << 20)
-        QThread::yieldCurrentThread();
+    // Taking the application down ends the owner, and then the pool itself.
+    get<AnswerPool>().parse(owner, json, [](const Reading&) { ADD_FAILURE(); });
     timer.restart();
-    owner.clear();
-    waitUntil([&] { return !pool.isBusy(); });
-    EXPECT_LT(timer.elapsed(), std::max<qint64>(whole / 4, 10));
+    quit();
+    EXPECT_LT(timer.elapsed(), whole / 4);
+}
+
+TEST_F(AnswerBudget, AnswersReadSideBySideStayWithinOneBudget)
+{
+    launch();
+    // Each may take nearly all of the budget, and so two are read one after the other.
+    const QByteArray json = QByteArray::fromStdString(
+        tinyRecords("{}", MAX_RECORD_BYTES / Record::MAX_COST_PER_BYTE - Record::MAX_FIXED_COST));
+    AnswerPool& pool = get<AnswerPool>();
+    int read = 0;
+    const double growth = peakGrowthMegabytes([&] {
+        for (int i = 0; i < 2; ++i)
+            pool.parse(owner, json, [&read](const Reading& reading) { read += reading.value ? 1 : 0; });
+        waitUntil([&] { return !pool.isBusy(); });
+    });
+    EXPECT_EQ(read, 2);
+    EXPECT_LT(growth, MAX_RECORD_BYTES / MEGABYTE);
+}
+
+TEST_F(AnswerBudget, APageWalkStaysWithinOneBudgetInAll)
+{
+    launch();
+    // Each page takes some two fifths of the budget, or half of it with the room that the walk gathers it in.
+    const std::string records = tinyRecords("{}", MAX_RECORD_BYTES / Record::MAX_COST_PER_BYTE * 2 / 5);
+    for (int page = 1; page <= 3; ++page) {
+        const std::string next =
+            page == 3 ? "null" : '"' + server.address() + "/walk?page=" + std::to_string(page + 1) + '"';
+        server.inject({.kind = Kind::Answer,
+                       .targetContains = "page=" + std::to_string(page),
+                       .status = 200,
+                       .body = R"({"next":)" + next + R"(,"results":)" + records + "}"});
+    }
+    std::optional<std::size_t> failedAfter;
+    const auto follow = [this](const QString& link) { return api().get(link); };
+    PageWalk{follow("/walk?page=1"), follow, [](const auto&) { ADD_FAILURE(); },
+             [&](const Record::Items& gathered) { failedAfter = gathered.size(); }}
+        .start(owner);
+    waitUntil([&] { return failedAfter.has_value(); });
+    // What came before is handed on, as after any failed page.
+    EXPECT_GT(failedAfter, 0U);
 }
