@@ -19,18 +19,18 @@ using namespace Report;
 namespace {
 
 constexpr double MORE_ALLOWED = 300;
-/// What the portal answers to a search for this word.
+/// What the portal answers to a search for these words.
 constexpr const char* TINY = "tiny";
+constexpr const char* FITTING = "fitting";
 
-/// Some 60 MB of empty objects, as a page of results.
-std::string tinyRecords()
+/// Some 60 MB of empty objects, or so many bytes, as a page of results.
+std::string tinyRecords(std::size_t size = 60 << 20)
 {
-    constexpr std::size_t SIZE = 60 << 20;
     std::string page = R"({"count":1,"next":null,"results":[)";
     std::string many;
     for (int i = 0; i < 1 << 14; ++i)
         many += "{},";
-    while (page.size() < SIZE)
+    while (page.size() < size)
         page += many;
     page.back() = ']';
     return page + '}';
@@ -88,18 +88,26 @@ void measureAnswers(const Effort&)
                    .times = -1,
                    .status = 200,
                    .body = tinyRecords()});
+    // As many as the budget lets be read.
+    server.inject({.kind = portal::Fault::Kind::Answer,
+                   .targetContains = FITTING,
+                   .times = -1,
+                   .status = 200,
+                   .body = tinyRecords(3 << 20)});
     QProcess run;
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start(QCoreApplication::applicationFilePath(), {"--answers-run", QString::fromStdString(server.address())});
     if (!run.waitForFinished(300'000) || run.exitCode() != 0)
         throw std::runtime_error("The run with tiny records failed");
     const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-    if (figures.size() != 4)
+    if (figures.size() != 6)
         throw std::runtime_error("The run with tiny records told nothing");
     const double ordinaryPeak = figures[0].toDouble();
     row("peak memory while a 60 MB answer of empty objects comes", figures[2].toDouble(), ordinaryPeak,
         ordinaryPeak + MORE_ALLOWED, "MB", "a page of 10");
     row("longest main-thread work while a 60 MB answer of empty objects comes", figures[3].toDouble(),
+        figures[1].toDouble(), 16, "ms", "a page of 10");
+    row("longest main-thread work while a million empty objects come and are shown", figures[5].toDouble(),
         figures[1].toDouble(), 16, "ms", "a page of 10");
 }
 
@@ -110,5 +118,7 @@ void runWithAnswers(const QString& address)
     run.search("дом");
     const auto [ordinaryPeak, ordinaryPiece] = run.search("дом");
     const auto [tinyPeak, tinyPiece] = run.search(TINY);
-    std::cout << ordinaryPeak << ' ' << ordinaryPiece << ' ' << tinyPeak << ' ' << tinyPiece << std::endl;
+    const auto [fittingPeak, fittingPiece] = run.search(FITTING);
+    std::cout << ordinaryPeak << ' ' << ordinaryPiece << ' ' << tinyPeak << ' ' << tinyPiece << ' ' << fittingPeak
+              << ' ' << fittingPiece << std::endl;
 }
