@@ -35,7 +35,7 @@ void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progr
         if (link.isEmpty()) {
             walk.onDone(progress->records);
         } else if (progress->followed.contains(link) || progress->spent >= MAX_RECORD_BYTES) {
-            // Links that run in a circle would be followed for ever.
+            // Links that run in a circle would be followed for ever, and pages past the budget gathered without end.
             walk.onFailure(progress->records);
         } else {
             progress->followed.insert(link);
