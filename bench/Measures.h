@@ -22,3 +22,8 @@ void measureBombs(const Effort& effort);
 void measurePictures(const Effort& effort);
 /// One such run, on `photos` "huge", "palette", "mono" or "ordinary": prints its peak.
 void runWithPictures(const QString& photos);
+/// Peak memory and the longest main-thread work while an answer of tiny records comes, beside an ordinary page; the
+/// application runs in a process of its own.
+void measureAnswers(const Effort& effort);
+/// That run, on the portal at that address: prints its figures.
+void runWithAnswers(const QString& address);

@@ -17,6 +17,10 @@ try {
         runWithPictures(parts.last());
         return EXIT_SUCCESS;
     }
+    if (parts.size() == 2 && parts.first() == "--answers-run") {
+        runWithAnswers(parts.last());
+        return EXIT_SUCCESS;
+    }
     const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
 
     Report::heading();
@@ -24,7 +28,8 @@ try {
                                         {"inside", &measureFromInside},
                                         {"photo", &measurePhoto},
                                         {"pictures", &measurePictures},
-                                        {"bombs", &measureBombs}}) {
+                                        {"bombs", &measureBombs},
+                                        {"answers", &measureAnswers}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }

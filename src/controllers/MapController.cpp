@@ -130,8 +130,8 @@ void MapController::reallyAddMarkers()
 {
     clearMap();
     std::optional<LatLngVO> last;
-    for (int index = 0; index < std::min<qsizetype>(MAX_MARKERS, std::ssize(currentResults_)); ++index) {
-        const Record& record = currentResults_[index];
+    for (int index = 0; index < std::min<int>(MAX_MARKERS, currentResults_.size()); ++index) {
+        const Record& record = currentResults_.items()[index];
         const auto position = positionOf(record);
         if (!position)
             continue;

@@ -26,8 +26,8 @@ public:
     void destroyMap();
     bool isMapCreated() const { return view_ != nullptr; }
 
-    /// The listings to mark when the page has next been loaded.
-    void addMarkers(const Record::Items& records) { currentResults_ = records; }
+    /// The listings to mark when the page has next been loaded. The list is kept as it is, not copied, however long.
+    void addMarkers(const Record& list) { currentResults_ = list; }
 
     // Without a map, these do nothing.
     void resizeMap(const QRectF& rectangle);
@@ -64,7 +64,7 @@ private:
     WebView* view_ = nullptr;
     QRectF currentPosition_;
     bool covered_ = false;
-    Record::Items currentResults_;
+    Record currentResults_;
     QHash<QString, MapMarkerVO> markersDict_;
     ListenerSet resizing_{&lifetime};
 };

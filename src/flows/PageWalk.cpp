@@ -8,23 +8,34 @@ struct Progress {
     PageWalk walk;
     Record::Items records;
     QSet<QString> followed;
+    /// What the pages' records take, together with the room gathered for them.
+    std::size_t spent = 0;
 };
 
 void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progress>& progress)
 {
     // A portal need not repeat the format variable in its links, and then would not answer in JSON.
     next.withFormat();
-    const auto onPage = [&owner, progress](const Record& page) {
+    // The pages together may take no more than one answer may.
+    next.withBudget(MAX_RECORD_BYTES - progress->spent);
+    const auto onPage = [&owner, progress](const Record& page, const HttpResponse& response) {
         const PageWalk& walk = progress->walk;
-        std::ranges::copy(page["results"], std::back_inserter(progress->records));
+        const Record results = page["results"];
+        const QString link = page["next"].text();
+        progress->spent += response.recordBytes + sizeof(Record) * static_cast<std::size_t>(results.size());
         if (walk.onPage)
             walk.onPage();
 
-        const QString link = page["next"].text();
+        if (link.isEmpty() && progress->records.empty()) {
+            // A list of one page is handed on as it came, with nothing copied.
+            walk.onDone(results.items());
+            return;
+        }
+        std::ranges::copy(results, std::back_inserter(progress->records));
         if (link.isEmpty()) {
             walk.onDone(progress->records);
-        } else if (progress->followed.contains(link)) {
-            // Links that run in a circle would be followed for ever.
+        } else if (progress->followed.contains(link) || progress->spent >= MAX_RECORD_BYTES) {
+            // Links that run in a circle would be followed for ever, and pages past the budget gathered without end.
             walk.onFailure(progress->records);
         } else {
             progress->followed.insert(link);

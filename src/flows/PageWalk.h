@@ -3,7 +3,8 @@
 #include "flows/Portal.h"
 
 /// Follows the `next` links of a list to its end, one page after the other, and gathers the records of all pages.
-/// Every page is asked for with the format variable, which is added where a link lacks it.
+/// Every page is asked for with the format variable, which is added where a link lacks it. Together the pages may
+/// take no more than one answer may; beyond that the walk fails.
 struct PageWalk {
     PortalRequest first;
     /// Makes the request for a `next` link, with whatever it needs besides the format variable.

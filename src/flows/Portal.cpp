@@ -87,6 +87,12 @@ PortalRequest& PortalRequest::withoutContentCoding()
     return *this;
 }
 
+PortalRequest& PortalRequest::withBudget(std::size_t budget)
+{
+    budget_ = budget;
+    return *this;
+}
+
 void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer,
                          const OnFailure& onFailure) const
 {
@@ -99,17 +105,24 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
                          const OnFailure& onFailure) const
 {
     const auto read = [*this, onAnswer = std::move(onAnswer)](ListenerSet& owner, const HttpResponse& response,
-                                                              const Action& refuse) {
-        portal_->answers_->parse(owner, response.body, [=, *this](std::optional<Record> answer) {
+                                                              const Refusal& refuse) {
+        const auto take = [=, *this](Reading reading) {
             if (isForEarlierUser())
                 return;
             if (response.body.isEmpty())
-                answer = Record::object();
-            if (answer && shape_(*answer))
-                onAnswer(*answer, response);
-            else
-                refuse();
-        });
+                reading = {.value = Record::object(), .outcome = Reading::Outcome::Read};
+            if (reading.outcome == Reading::Outcome::TooLarge) {
+                // As for an answer over the cap, asking again would only fetch it again, and nothing of it is kept.
+                refuse(HttpResponse{.wasTooLarge = true});
+            } else if (reading.value && shape_(*reading.value)) {
+                HttpResponse answered = response;
+                answered.recordBytes = reading.cost;
+                onAnswer(*reading.value, answered);
+            } else {
+                refuse(response);
+            }
+        };
+        portal_->answers_->parse(owner, response.body, take, budget_);
     };
     attempt(owner, read, onFailure, 0);
 }
@@ -117,7 +130,7 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
 void PortalRequest::download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody,
                              const OnFailure& onFailure) const
 {
-    const auto read = [onBody = std::move(onBody)](ListenerSet&, const HttpResponse& response, const Action&) {
+    const auto read = [onBody = std::move(onBody)](ListenerSet&, const HttpResponse& response, const Refusal&) {
         onBody(response.body);
     };
     attempt(owner, read, onFailure, 0);
@@ -128,16 +141,16 @@ void PortalRequest::attempt(ListenerSet& owner, const Reader& read, const OnFail
     if (isForEarlierUser())
         return;
     const auto complete = [*this, &owner, read, onFailure, resends](const HttpResponse& response) {
-        const auto refuse = [=, *this, &owner] {
-            if (const auto pause = pauseBeforeResend(response, resends))
+        const Refusal refuse = [=, *this, &owner](const HttpResponse& failed) {
+            if (const auto pause = pauseBeforeResend(failed, resends))
                 portal_->clock_->after(owner, *pause,
                                        [=, *this, &owner] { attempt(owner, read, onFailure, resends + 1); });
             else
-                onFailure(response);
+                onFailure(failed);
         };
         if (isForEarlierUser())
             return;
-        response.isSuccess() ? read(owner, response, refuse) : refuse();
+        response.isSuccess() ? read(owner, response, refuse) : refuse(response);
     };
     portal_->http_->send(owner, request_, complete, progress_);
 }

@@ -50,6 +50,9 @@ public:
     /// For an answer that is compressed already, such as a photo: it is asked for in no content coding, and kept as it
     /// comes whatever the server does.
     PortalRequest& withoutContentCoding();
+    /// Lowers what the answer's records may take below `MAX_RECORD_BYTES`. One that would take more fails like an
+    /// answer over the cap, and is not asked for again.
+    PortalRequest& withBudget(std::size_t budget);
 
     void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, const OnFailure& onFailure) const;
     /// For a caller that needs the status or the Location header too.
@@ -60,8 +63,9 @@ public:
 
 private:
     friend class Portal;
-    /// Takes a successful response, and calls `refuse` if it is of no use.
-    using Reader = std::function<void(ListenerSet& owner, const HttpResponse& response, const Action& refuse)>;
+    using Refusal = std::function<void(const HttpResponse& response)>;
+    /// Takes a successful response, and calls `refuse` with it, or with what it turned out to be, if it is of no use.
+    using Reader = std::function<void(ListenerSet& owner, const HttpResponse& response, const Refusal& refuse)>;
 
     PortalRequest(const Portal& portal, const QByteArray& method, const QString& url);
     void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
@@ -75,6 +79,7 @@ private:
     std::optional<Duration> endlessPause_;
     std::optional<int> signOutCount_;
     HttpClient::Progress progress_;
+    std::size_t budget_ = MAX_RECORD_BYTES;
 };
 
 /// The portal's web API, and the conventions that every request to it follows.

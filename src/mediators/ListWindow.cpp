@@ -15,6 +15,15 @@ namespace {
 constexpr int WINDOW_PAGES = 2;
 /// A page of saved listings counts its progress in entries, of which it has ten.
 constexpr int PERCENT_PER_ENTRY = 10;
+/// The most listings that the list takes from one page: the longest page in use, the map's list of ten thousand. What
+/// the list takes costs the main thread in proportion, and no one scrolls past so many.
+constexpr std::size_t MAX_LISTINGS_PER_PAGE = 10'000;
+
+Record::Items listedOf(const Record& page)
+{
+    const Record::Items& all = page["results"].items();
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), MAX_LISTINGS_PER_PAGE))};
+}
 
 } // namespace
 
@@ -23,8 +32,8 @@ void ListWindow::open(ListenerSet& owner, ResultsList& list)
     owner_ = &owner;
     list_ = &list;
     firstPage_ = results_->resultsObject;
-    pages_ = {{firstPage_["results"].size(), firstPage_["next"].text(), savedCount()}};
-    results_->allResults = firstPage_["results"].items();
+    results_->allResults = listedOf(firstPage_);
+    pages_ = {{static_cast<int>(results_->allResults.size()), firstPage_["next"].text(), savedCount()}};
     results_->previousURLs.clear();
 
     list.insert(End::Bottom, results_->allResults);
@@ -120,12 +129,12 @@ void ListWindow::appendPage(const Record& page)
 
 void ListWindow::extendLastPage(const Record& page)
 {
-    const Record listings = page["results"];
+    const Record::Items listings = listedOf(page);
     results_->nextResultsObject = page;
-    pages_.back() = {pages_.back().size + listings.size(), page["next"].text(), savedCount()};
+    pages_.back() = {pages_.back().size + static_cast<int>(listings.size()), page["next"].text(), savedCount()};
     std::ranges::copy(listings, std::back_inserter(results_->allResults));
-    list_->insert(End::Bottom, listings.items());
-    listings.size() > 0 ? list_->removeLoading() : list_->withdrawLoading();
+    list_->insert(End::Bottom, listings);
+    listings.empty() ? list_->withdrawLoading() : list_->removeLoading();
 }
 
 // The page comes back as the user left it, with its listings brought up to date. Taking the answer as it is would
@@ -135,7 +144,7 @@ void ListWindow::restorePage(const Record& page)
     Record::Items& all = results_->allResults;
     const auto end = all.end() - list_->count();
     const auto begin = end - pages_[currentlyLoadedPage() - WINDOW_PAGES].size;
-    for (const Record& fresh : page["results"]) {
+    for (const Record& fresh : listedOf(page)) {
         const auto isHeld = [&](const Record& held) { return held["id"].isSameAs(fresh["id"]); };
         std::replace_if(begin, end, isHeld, fresh);
     }

@@ -17,7 +17,7 @@ void MapDetailsMediator::viewAdded(MapDetailsView& view)
 {
     analytics->logPage("MapPropertyDetailsPage");
     dispatcher->listen(PopUpEvent::DESTROY_DETAILS_MAP, listeners, [&view] { view.dispose(); });
-    map_->addMarkers({details_->currentProperty});
+    map_->addMarkers(Record::list({details_->currentProperty}));
     map_->destroyMap();
     map_->createMap(MapRectangles().details);
 }

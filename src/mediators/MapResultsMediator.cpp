@@ -50,7 +50,7 @@ void MapResultsMediator::restoreTitle()
 void MapResultsMediator::showMap()
 {
     card_.attach(*currentView());
-    map_->addMarkers(results_->mapResults["results"].items());
+    map_->addMarkers(results_->mapResults["results"]);
     map_->createMap(MapRectangles().results);
 }
 

@@ -46,7 +46,7 @@ void MapSearchMediator::loadMarkers()
 
     const auto show = [this](const Record& page) {
         results_->mapResults = page;
-        map_->addMarkers(page["results"].items());
+        map_->addMarkers(page["results"]);
         // The user may have opened the picker meanwhile, and the map must not cover it.
         map_->createMap(Inject<PopupsController>()->isDrumShown ? MapRectangles().drum : MapRectangles().search);
     };

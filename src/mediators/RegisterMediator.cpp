@@ -56,8 +56,8 @@ void RegisterMediator::registerUser(const RegisterView& view)
     };
     // A refusal is read off the main thread like any other answer, since its size is the portal's to choose.
     const auto onFailure = [this](const HttpResponse& response) {
-        answers_->parse(registering_, response.body, [this](const std::optional<Record>& refusal) {
-            showRefusal(refusal.value_or(Record()), C_PopupMessageType::OK);
+        answers_->parse(registering_, response.body, [this](const Reading& refusal) {
+            showRefusal(refusal.value.value_or(Record()), C_PopupMessageType::OK);
         });
     };
     portal->post(Constants::REGISTER_URL)

@@ -23,7 +23,7 @@ protected:
     {
         if (!isRunning())
             launch();
-        map().addMarkers(records);
+        map().addMarkers(Record::list(records));
         map().createMap(MapRectangles().details);
         page.ready();
     }

@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <csignal>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 namespace {
 
 void write(const QString& path, const QByteArray& content)
@@ -49,6 +54,71 @@ TEST(Record, ALargeAnswerIsReleasedOffTheThreadThatDropsIt)
     EXPECT_LT(timer.nsecsElapsed(), reading / 50);
     while (Record::isReleasing())
         QThread::msleep(1);
+}
+
+TEST(Record, ReadingCountsWhatTheRecordsTakeAndStopsAtTheBudget)
+{
+    const auto listOf = [](const QByteArray& item, int count = 20'000) {
+        return '[' + (item + ',').repeated(count - 1) + item + ']';
+    };
+    const auto inUse = [] {
+        while (Record::isReleasing())
+            QThread::msleep(1);
+        const struct mallinfo2 now = mallinfo2();
+        return now.uordblks + now.hblkhd;
+    };
+    const QByteArray photos =
+        '[' + QByteArray(R"({"id":1,"caption":"Вид","url":"/photos/1.jpg"},)").repeated(9) + "{}]";
+    const QByteArray deep = QByteArray(99, '[') + QByteArray(99, ']');
+    double worst = 0;
+    for (const QByteArray& json :
+         {listOf("0"), listOf("{}"), listOf("[]"), listOf(R"("")"), listOf(R"("ab")"), listOf("true"), listOf("[[0]]"),
+          listOf(R"({"a":0})"), listOf(R"({"a long key past the small buffer":0})"),
+          '{' + QByteArray(R"("a":0,)").repeated(20'000) + R"("a":0})", listOf(deep, 1000),
+          listOf(R"({"description":")" + QString(1000, u'ж').toUtf8() + R"(","images":)" + photos + '}', 1000), deep,
+          QByteArray("0"), QByteArray("[[0]]")}) {
+        SCOPED_TRACE(json.left(40).toStdString());
+        const std::size_t before = inUse();
+        Reading reading = Record::read(json, {.budget = SIZE_MAX});
+        const std::size_t kept = inUse() - before;
+        ASSERT_TRUE(reading.value);
+        const auto size = static_cast<std::size_t>(json.size());
+        // Never less than what stays allocated, and never more than its size allows.
+        EXPECT_GE(reading.cost, kept);
+        EXPECT_LE(reading.cost, Record::MAX_COST_PER_BYTE * size + Record::MAX_FIXED_COST);
+        worst = std::max(worst, static_cast<double>(reading.cost) / static_cast<double>(size));
+
+        reading.value.reset();
+        if (reading.cost > 0) {
+            const Reading over = Record::read(json, {.budget = reading.cost - 1});
+            EXPECT_EQ(over.outcome, Reading::Outcome::TooLarge);
+            EXPECT_FALSE(over.value);
+        }
+        EXPECT_EQ(Record::read(json, {.budget = reading.cost}).outcome, Reading::Outcome::Read);
+    }
+    // The bound is tight, so that answers that are read side by side are not kept waiting for nothing.
+    EXPECT_GT(worst, 0.9 * Record::MAX_COST_PER_BYTE);
+
+    const QByteArray tooMany = listOf("{}", 20'000'000);
+    EXPECT_FALSE(Record::tryParse(tooMany));
+    EXPECT_THROW(Record::parse(tooMany), JsonError);
+}
+
+TEST(Record, AReadingThatIsCancelledStopsAtOnce)
+{
+    const QByteArray json = '[' + QByteArray("0,").repeated(1'000'000) + "0]";
+    std::atomic_bool cancelled = false;
+    QElapsedTimer timer;
+    timer.start();
+    const Reading whole = Record::read(json, {.cancelled = &cancelled});
+    const qint64 reading = timer.nsecsElapsed();
+    ASSERT_TRUE(whole.value);
+
+    cancelled = true;
+    timer.restart();
+    const Reading stopped = Record::read(json, {.cancelled = &cancelled});
+    EXPECT_EQ(stopped.outcome, Reading::Outcome::Cancelled);
+    EXPECT_LT(timer.nsecsElapsed(), reading / 100);
 }
 
 TEST(ResultsModel, ATextThatIsNotJsonSpoilsNoPage)

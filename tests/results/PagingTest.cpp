@@ -177,3 +177,15 @@ TEST_F(ListTest, AHugeFirstPageBuildsOnlyWhatIsNearTheView)
     EXPECT_LT(all<ListingItem>().size(), 12);
     EXPECT_LT(requests("GET", "/photos/").size(), 20);
 }
+
+TEST_F(ListTest, APageLongerThanAnyInUseListsItsFirstTenThousand)
+{
+    launch();
+    Record::Items listings;
+    for (int id = 1; id <= 10'001; ++id)
+        listings.push_back(Record::object({{"id", id}}));
+    showPage(Record::object({{"count", 10'001}, {"results", Record::list(listings)}}));
+    settle();
+    EXPECT_EQ(list().count(), 10'000);
+    EXPECT_EQ(get<ResultsModel>().allResults.size(), 10'000U);
+}

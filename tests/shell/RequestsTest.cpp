@@ -141,9 +141,9 @@ TEST_F(Requests, AnswersAreReadInTheirOrderAndNeverHandedToAnOwnerThatEnded)
     AnswerPool& pool = get<AnswerPool>();
     QStringList handed;
     const auto note = [&handed](const char* name) {
-        return [&handed, name](const std::optional<Record>& value) {
+        return [&handed, name](const Reading& reading) {
             EXPECT_EQ(QThread::currentThread(), qApp->thread());
-            handed << QString(name) + (value ? "" : " unreadable");
+            handed << QString(name) + (reading.value ? "" : " unreadable");
         };
     };
     ListenerSet ended;

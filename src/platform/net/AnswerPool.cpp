@@ -20,18 +20,28 @@ AnswerPool::AnswerPool()
 
 AnswerPool::~AnswerPool()
 {
+    for (auto& [id, job] : jobs_)
+        *job.cancelled = true;
     threads_.clear();
     threads_.waitForDone();
 }
 
-void AnswerPool::parse(ListenerSet& owner, QByteArray json, Done done)
+std::size_t AnswerPool::reserveFor(qsizetype bytes, std::size_t budget)
+{
+    const std::size_t most = Record::MAX_COST_PER_BYTE * static_cast<std::size_t>(bytes) + Record::MAX_FIXED_COST;
+    return std::min({most, budget, MAX_RECORD_BYTES});
+}
+
+void AnswerPool::parse(ListenerSet& owner, QByteArray json, Done done, std::size_t budget)
 {
     const quint64 id = ++lastId_;
     const auto cancelled = std::make_shared<std::atomic_bool>(false);
+    const std::size_t reserved = reserveFor(json.size(), budget);
     jobs_[id] = {.json = std::move(json),
                  .done = std::move(done),
                  .binding = owner.bind([cancelled] { *cancelled = true; }),
-                 .cancelled = cancelled};
+                 .cancelled = cancelled,
+                 .reserved = reserved};
     startWhatFits();
 }
 
@@ -44,7 +54,7 @@ void AnswerPool::startWhatFits()
             job.state = State::Read;
             continue;
         }
-        if (bytesInFlight_ > 0 && job.json.size() > BYTES_IN_FLIGHT - bytesInFlight_)
+        if (reservedInFlight_ > 0 && job.reserved > MAX_RECORD_BYTES - reservedInFlight_)
             return;
         read(id, job);
     }
@@ -53,34 +63,36 @@ void AnswerPool::startWhatFits()
 void AnswerPool::read(quint64 id, Job& job)
 {
     job.state = State::Reading;
-    bytesInFlight_ += job.json.size();
-    threads_.start([this, id, json = job.json, cancelled = job.cancelled] {
-        std::optional<Record> value;
+    reservedInFlight_ += job.reserved;
+    threads_.start([this, id, json = job.json, cancelled = job.cancelled, reserved = job.reserved] {
+        Reading reading{.outcome = Reading::Outcome::Cancelled};
         try {
+            // The reservation is the budget, so that answers read side by side stay within theirs together.
             if (!*cancelled)
-                value = Record::tryParse(json);
+                reading = Record::read(json, {.budget = reserved, .cancelled = cancelled.get()});
         } catch (const std::exception&) {
-            // Out of memory: the answer is taken for one that cannot be read.
+            // Out of memory: the answer is too large for this device, and asking again will not help.
+            reading = {.outcome = Reading::Outcome::TooLarge};
         }
         // What nobody waits for any more is released here rather than on the main thread.
         if (*cancelled)
-            value.reset();
+            reading.value.reset();
         QMetaObject::invokeMethod(
             &threads_,
-            [this, id, size = json.size(), value = std::move(value)]() mutable {
-                finished(id, size, std::move(value));
+            [this, id, reserved, reading = std::move(reading)]() mutable {
+                finished(id, reserved, std::move(reading));
             },
             Qt::QueuedConnection);
     });
 }
 
-void AnswerPool::finished(quint64 id, qsizetype size, std::optional<Record> value)
+void AnswerPool::finished(quint64 id, std::size_t reserved, Reading reading)
 {
-    bytesInFlight_ -= size;
+    reservedInFlight_ -= reserved;
     if (const auto job = jobs_.find(id); job != jobs_.end()) {
         job->second.state = State::Read;
         job->second.json = {};
-        job->second.value = std::move(value);
+        job->second.reading = std::move(reading);
     }
     startWhatFits();
     answerInOrder();
@@ -97,6 +109,6 @@ void AnswerPool::answerInOrder()
         if (!job.binding->isActive())
             continue;
         job.binding->finish();
-        UncaughtErrors::guard([&job] { job.done(std::move(job.value)); });
+        UncaughtErrors::guard([&job] { job.done(std::move(job.reading)); });
     }
 }

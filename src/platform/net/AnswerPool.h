@@ -13,18 +13,20 @@
 /// main thread in the order in which the answers came.
 class AnswerPool {
 public:
-    /// Reading takes some five times an answer's size. Answers are read side by side only while together they hold no
-    /// more than one answer may; the others wait.
-    static constexpr qsizetype BYTES_IN_FLIGHT = MAX_ANSWER_BYTES;
+    /// What an answer's reading holds back from the others: the most that its records can take, from its size. Answers
+    /// are read side by side only while what they hold back together stays within the budget of one answer, so a
+    /// large one is read alone and the others wait.
+    static std::size_t reserveFor(qsizetype bytes, std::size_t budget = MAX_RECORD_BYTES);
 
-    /// Empty for a text that is not JSON.
-    using Done = std::function<void(std::optional<Record> value)>;
+    using Done = std::function<void(Reading reading)>;
 
     AnswerPool();
+    /// Stops the readings under way at once.
     ~AnswerPool();
 
-    /// `done` runs exactly once, never from within this call, unless the owner ends first.
-    void parse(ListenerSet& owner, QByteArray json, Done done);
+    /// `done` runs exactly once, never from within this call, unless the owner ends first. A reading whose owner ends
+    /// stops soon after. Its records may take no more than `budget`, nor than `MAX_RECORD_BYTES`.
+    void parse(ListenerSet& owner, QByteArray json, Done done, std::size_t budget = MAX_RECORD_BYTES);
     bool isBusy() const { return !jobs_.empty(); }
 
 private:
@@ -34,18 +36,19 @@ private:
         Done done;
         std::shared_ptr<Binding> binding;
         std::shared_ptr<std::atomic_bool> cancelled;
+        std::size_t reserved = 0;
         State state = State::Waiting;
-        std::optional<Record> value;
+        Reading reading;
     };
 
     void startWhatFits();
     void read(quint64 id, Job& job);
-    void finished(quint64 id, qsizetype size, std::optional<Record> value);
+    void finished(quint64 id, std::size_t reserved, Reading reading);
     void answerInOrder();
 
     quint64 lastId_ = 0;
     /// By arrival. Stays on the main thread, so that no worker ever releases what a handler holds.
     std::map<quint64, Job> jobs_;
-    qsizetype bytesInFlight_ = 0;
+    std::size_t reservedInFlight_ = 0;
     QThreadPool threads_;
 };

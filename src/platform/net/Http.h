@@ -5,7 +5,8 @@
 
 /// The most that an answer may hold once decoded. The largest in use are the map's: its ten thousand points take 4 MB,
 /// and the list of those ten thousand listings 11 MB, or 33 MB with a description of a thousand letters and ten photos
-/// each.
+/// each. What its records may take once read is bounded too, by `MAX_RECORD_BYTES` (176 MB): that list takes 86 MB
+/// of them, where 60 MB of empty objects would take 3 GB.
 inline constexpr qsizetype MAX_ANSWER_BYTES = 64 << 20;
 
 struct HttpRequest {
@@ -27,8 +28,11 @@ struct HttpResponse {
     int status = 0;
     QByteArray body;
     QString location;
-    /// The answer grew over `MAX_ANSWER_BYTES` and was given up: asking again would only fetch it again.
+    /// The answer grew over `MAX_ANSWER_BYTES`, or its records over `MAX_RECORD_BYTES`, and was given up: asking again
+    /// would only fetch it again.
     bool wasTooLarge = false;
+    /// What the records read from the body take, once it is read.
+    std::size_t recordBytes = 0;
 
     bool isSuccess() const { return status >= 200 && status < 300; }
     /// The server understood the request and said no: asking again will not help.

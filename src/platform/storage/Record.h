@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,19 @@
 
 struct JsonError : std::runtime_error {
     using runtime_error::runtime_error;
+};
+
+/// The most that the records read from one text may take: twice what the largest answers in use need, the map's list
+/// of ten thousand listings with descriptions of a thousand letters and ten photos each.
+inline constexpr std::size_t MAX_RECORD_BYTES = 176 << 20;
+
+struct Reading;
+
+/// What reading a text may take.
+struct ReadLimits {
+    std::size_t budget = MAX_RECORD_BYTES;
+    /// Set from another thread, it stops the reading soon after.
+    const std::atomic_bool* cancelled = nullptr;
 };
 
 /// A JSON value. Objects and lists have an identity: a copy of a `Record` names the same object, and a change
@@ -36,8 +50,17 @@ public:
     /// Whether the memory of dropped records is still being released.
     static bool isReleasing();
 
-    /// Throws `JsonError` for a text that is not JSON.
+    /// The most that a text's records may take for each of its bytes, whatever their shape: a list of one-digit
+    /// numbers or of empty objects.
+    static constexpr std::size_t MAX_COST_PER_BYTE = 48;
+    /// And what a text may take beyond that, however short: the allocator's least block at every depth.
+    static constexpr std::size_t MAX_FIXED_COST = 64 << 10;
+
+    /// Stops, and keeps nothing, once the records would take more than the budget.
+    static Reading read(const QByteArray& json, ReadLimits limits = {});
+    /// Throws `JsonError` for a text that is not JSON or whose records would take more than `MAX_RECORD_BYTES`.
     static Record parse(const QByteArray& json);
+    /// Empty for a text that is not JSON or whose records would take more than `MAX_RECORD_BYTES`.
     static std::optional<Record> tryParse(const QByteArray& json);
     /// Compact UTF-8, with the members in their order.
     QByteArray toJson() const;
@@ -93,4 +116,15 @@ private:
 
     std::variant<std::monostate, bool, qint64, double, QString, std::shared_ptr<Items>, std::shared_ptr<Members>>
         value_;
+};
+
+/// What reading a text gave, and what its records took.
+struct Reading {
+    enum class Outcome { Read, NotJson, TooLarge, Cancelled };
+
+    /// Empty unless the outcome is `Read`.
+    std::optional<Record> value;
+    Outcome outcome = Outcome::NotJson;
+    /// The memory of the records, counted as they were built; for a failed reading, up to where it stopped.
+    std::size_t cost = 0;
 };
