@@ -167,8 +167,9 @@ void AccountSync::getOwnRecord(const QString& path, const RecordHandler& onRecor
         accountRequest(path).resending().send(chain_, read, [this] { fail(); });
         return;
     }
-    accountRequest(path).send(chain_, read, [=, this] {
-        if (infoTryCount < PortalRequest::MAX_RESENDS)
+    accountRequest(path).send(chain_, read, [=, this](const HttpResponse& response) {
+        // An answer too large to read would only be fetched again.
+        if (infoTryCount < PortalRequest::MAX_RESENDS && !response.wasTooLarge)
             getOwnRecord(path, onRecord, infoTryCount + 1);
         else
             fail();

@@ -101,6 +101,8 @@ TEST_F(AnswerBudget, AnAccountWithLongListsKeepsNoneOfThem)
         signIn();
         readMessage(AN_ERROR_OCCURED());
         EXPECT_LT(QFileInfo(settings.dataDirectory + "/savedUser.json").size(), 1 << 20);
+        // Never asked for again: two steps of the sign-in ask for the user's own record once each.
+        EXPECT_LE(requests("GET", path).size(), path == std::string("/user/") ? 2U : 1U);
         server.clearFaults();
     }
 }
