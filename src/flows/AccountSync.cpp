@@ -98,8 +98,8 @@ void AccountSync::getSavedSearches()
         .first = accountRequest(Constants::SAVED_SEARCHES_URL).resending(),
         .follow = [this](const QString& link) { return accountRequest(link); },
         .onDone =
-            [this](const Record::Items& searches) {
-                account_.savedSearches = Record::list(searches);
+            [this](const Record& searches) {
+                account_.savedSearches = searches;
                 getOwnedProperties();
             },
         .onFailure = [this](const Record::Items&) { fail(); },

@@ -20,7 +20,7 @@ void CityWalk::start(ListenerSet& owner, TextKey failureText, const Action& onPa
     PageWalk{
         .first = portal_->get(Constants::DATABASE_REGIONS_URL).withQuery(query).withFormat(),
         .follow = [this](const QString& link) { return portal_->get(link); },
-        .onDone = [this](const Record::Items& cities) { filters_->mainCities = cities; },
+        .onDone = [this](const Record& cities) { filters_->mainCities = cities.items(); },
         .onFailure = [this, failureText](const Record::Items&) { popups_->info(failureText()); },
         .onPage = pageArrived,
     }

@@ -28,7 +28,7 @@ void OwnListings::fetchIds(ListenerSet& owner, const QString& token,
 void OwnListings::walkIds(ListenerSet& owner, const Authorize& authorize,
                           const std::function<void(const Record& ids)>& onIds, const Action& onFailure)
 {
-    const auto gather = [onIds](const Record::Items& listings) {
+    const auto gather = [onIds](const Record& listings) {
         Record ids = Record::list();
         for (const Record& listing : listings)
             ids.append(listing["id"]);

@@ -28,12 +28,12 @@ void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progr
 
         if (link.isEmpty() && progress->records.empty()) {
             // A list of one page is handed on as it came, with nothing copied.
-            walk.onDone(results.items());
+            walk.onDone(results);
             return;
         }
         std::ranges::copy(results, std::back_inserter(progress->records));
         if (link.isEmpty()) {
-            walk.onDone(progress->records);
+            walk.onDone(Record::listReleasedAside(std::exchange(progress->records, {})));
         } else if (progress->followed.contains(link) || progress->spent >= MAX_RECORD_BYTES) {
             // Links that run in a circle would be followed for ever, and pages past the budget gathered without end.
             walk.onFailure(progress->records);

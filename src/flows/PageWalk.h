@@ -9,7 +9,8 @@ struct PageWalk {
     PortalRequest first;
     /// Makes the request for a `next` link, with whatever it needs besides the format variable.
     std::function<PortalRequest(const QString& link)> follow;
-    std::function<void(const Record::Items& records)> onDone;
+    /// Gets the records of all pages as one list, handed on rather than copied.
+    std::function<void(const Record& records)> onDone;
     /// Gets the records of the pages before the one that failed.
     std::function<void(const Record::Items& records)> onFailure;
     /// Optional; runs after every page, and for the last one before `onDone`.

@@ -24,8 +24,8 @@ void LoadingMediator::loadProvinces(LoadingView& view)
         follow(Constants::DATABASE_REGIONS_URL)
             .withQuery({{"page_size", "100"}, {"ordering", "name"}, {"parent", "1"}, {"kind", "province"}})
             .withFormat();
-    const auto proceed = [this, &view](const Record::Items& provinces) {
-        filters_->mainRegions = provinces;
+    const auto proceed = [this, &view](const Record& provinces) {
+        filters_->mainRegions = provinces.items();
         popups->hide();
         view.loadAssets();
     };

@@ -256,8 +256,9 @@ TEST_F(Requests, AWalkAsksForEveryPageInJsonOnceWhateverItsLinkHolds)
                        .body = R"({"results":[{}],"next":")" + link + R"("})"});
         std::optional<std::size_t> gathered;
         const auto follow = [this](const QString& address) { return api().get(address).withToken(); };
-        const auto end = [&](const Record::Items& records) { gathered = records.size(); };
-        PageWalk{follow("/first"), follow, end, end}.start(owner);
+        const auto done = [&](const Record& records) { gathered = records.size(); };
+        const auto failed = [&](const Record::Items& records) { gathered = records.size(); };
+        PageWalk{follow("/first"), follow, done, failed}.start(owner);
         waitUntil([&] { return gathered.has_value(); });
         EXPECT_EQ(server.requests().back().target, target);
         EXPECT_EQ(gathered, link.find("format=api") == std::string::npos ? 2U : 1U);
