@@ -1,15 +1,8 @@
-#include "Constants.h"
-#include "FrameMeter.h"
+#include "ListingsApp.h"
 #include "Measures.h"
 #include "Report.h"
-#include "customComponents/ResultsList.h"
-#include "flows/Navigator.h"
-#include "flows/Portal.h"
-#include "models/ResultsModel.h"
-#include "portal/Server.h"
 #include "support/TestPhotos.h"
 #include "views/DetailsView.h"
-#include "views/HeaderView.h"
 
 #include <QProcess>
 
@@ -19,28 +12,23 @@ using namespace Report;
 
 namespace {
 
-constexpr int LISTINGS = 20;
+constexpr int LISTINGS = ListingsApp::LISTINGS;
 constexpr int PHOTOS_PER_LISTING = 2;
 constexpr double MORE_ALLOWED = 100;
-constexpr int MAX_STROKES = 100;
 
 /// The application on a portal of its own, whose listings all have the same photos.
-class Browsing : public FrameMeter {
+class Browsing : public ListingsApp {
 public:
-    explicit Browsing(const QByteArray& photo) : server({.listings = LISTINGS, .logRequests = false})
+    explicit Browsing(const QByteArray& photo)
+        : ListingsApp([&photo](portal::Server& server) {
+              server.execute("DELETE FROM photos");
+              for (int i = 0; i < PHOTOS_PER_LISTING; ++i)
+                  server.execute("INSERT INTO photos (listing_id, jpeg) VALUES (1, X'" + photo.toHex().toStdString() +
+                                 "')");
+              server.execute("INSERT INTO photos (listing_id, jpeg) SELECT listings.id, photos.jpeg FROM listings, "
+                             "photos WHERE listings.id > 1");
+          })
     {
-        server.execute("DELETE FROM photos");
-        for (int i = 0; i < PHOTOS_PER_LISTING; ++i)
-            server.execute("INSERT INTO photos (listing_id, jpeg) VALUES (1, X'" + photo.toHex().toStdString() + "')");
-        server.execute("INSERT INTO photos (listing_id, jpeg) SELECT listings.id, photos.jpeg FROM listings, photos "
-                       "WHERE listings.id > 1");
-
-        Settings settings = Settings::fromEnvironment();
-        settings.siteAddress = settings.imageAddress = settings.probeAddress = QString::fromStdString(server.address());
-        create(settings);
-        waitFor<HeaderView>();
-        watchDrawing();
-        drawUntilIdle();
     }
 
     /// The highest resident memory while all the cards are scrolled past and two listings are opened.
@@ -52,33 +40,15 @@ public:
 private:
     void browse()
     {
-        ListenerSet owner;
-        get<Portal>()
-            .get(Constants::DATABASE_PROPERIES_URL)
-            .withQuery({{"page_size", QString::number(LISTINGS)}})
-            .withFormat()
-            .download(
-                owner, [this](const QByteArray& page) { get<ResultsModel>().setResultsString(page); }, [] {});
-        settle();
-        get<Navigator>().open(Screen::ResultsView);
+        openResults();
         openDetails();
         // A finger that strokes up the list until its last card is in view.
         for (int stroke = 0; !isAtEnd(); ++stroke) {
-            if (stroke == MAX_STROKES)
-                throw std::runtime_error("The list did not come to its end");
-            press({240, 700});
-            for (int y = 640; y >= 160; y -= 60)
-                frame([&] { move({240.0, qreal(y)}); });
-            release({240, 160});
+            countStroke(stroke);
+            strokeUp([this](const Action& move) { frame(move); });
             drawUntilIdle();
         }
         openDetails();
-    }
-
-    bool isAtEnd()
-    {
-        const auto& list = find<ResultsList>("list");
-        return list.scrollPosition() >= list.maxScrollPosition();
     }
 
     void openDetails()
@@ -90,8 +60,6 @@ private:
         while (shows<DetailsView>())
             back();
     }
-
-    portal::Server server;
 };
 
 /// In a process of its own, so that neither kind of photo inherits a heap that the other has grown.

@@ -29,7 +29,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool write(const QString& path, const QByteArray& content)
+bool writeStore(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QFile::WriteOnly) && file.write(content) == content.size();
@@ -99,10 +99,12 @@ const std::vector<Damage> DAMAGES{
     {"a link to an endless device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
     {"a folder", [](const QString& path) { return QDir().mkpath(path); }},
     {"a file beyond the bound",
-     [](const QString& path) { return write(path, "{\"key\":\"" + QByteArray(DeviceStore::MAX_BYTES, 'p') + "\"}"); }},
-    {"a cut text", [](const QString& path) { return write(path, R"({"key":"val)"); }},
-    {"a list", [](const QString& path) { return write(path, "[1]"); }},
-    {"an empty file", [](const QString& path) { return write(path, ""); }},
+     [](const QString& path) {
+         return writeStore(path, "{\"key\":\"" + QByteArray(DeviceStore::MAX_BYTES, 'p') + "\"}");
+     }},
+    {"a cut text", [](const QString& path) { return writeStore(path, R"({"key":"val)"); }},
+    {"a list", [](const QString& path) { return writeStore(path, "[1]"); }},
+    {"an empty file", [](const QString& path) { return writeStore(path, ""); }},
     {"a pipe where nothing can be renamed",
      [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, true},
 };

@@ -180,6 +180,9 @@ TEST(PictureCodec, AnErrorInLibjpegGivesNoFileAndTheProcessLives)
         setrlimit(RLIMIT_AS, &limit);
         std::_Exit(PictureCodec::encodeJpeg(wide, 1, 80).isEmpty() ? 0 : 2);
     };
+    // In a process started afresh: the room that earlier tests freed on the heap would be used again, and the
+    // limit counts it as taken.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(shortOfMemory(), testing::ExitedWithCode(0), "");
 }
 

@@ -1,5 +1,8 @@
 #include "support/TestPhotos.h"
 
+#include "platform/imaging/PngFile.h"
+#include "support/Gzip.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
@@ -74,27 +77,12 @@ using Rows = std::vector<std::pair<QByteArray, qint64>>;
 /// Deflates the rows in their order without ever holding more than a row.
 QByteArray deflateRows(const Rows& rows)
 {
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    QByteArray out;
-    QByteArray buffer(1 << 16, '\0');
-    const auto feed = [&](const QByteArray& row, int flush) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
-        stream.avail_in = row.size();
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            stream.avail_out = buffer.size();
-            deflate(&stream, flush);
-            out.append(buffer.constData(), buffer.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    };
+    Deflater deflater(Deflater::Format::Zlib);
     for (const auto& [row, count] : rows) {
         for (qint64 y = 0; y < count; ++y)
-            feed(row, Z_NO_FLUSH);
+            deflater.feed(row);
     }
-    feed({}, Z_FINISH);
-    deflateEnd(&stream);
-    return out;
+    return deflater.finish();
 }
 
 QByteArray deflateRows(const QByteArray& row, qint64 rows)
@@ -128,17 +116,6 @@ private:
     QByteArray bytes_;
 };
 
-/// Where each of the seven passes of an interlaced PNG starts, and its steps across and down.
-struct Pass {
-    int left;
-    int top;
-    int across;
-    int down;
-};
-constexpr Pass ADAM7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-constexpr Pass WHOLE{0, 0, 1, 1};
-
 /// The samples of one pixel of a quartered picture: the top left quarter is ink, the rest paper.
 std::vector<quint32> pixelSamples(const PngKind& kind, bool isInk)
 {
@@ -158,7 +135,7 @@ std::vector<quint32> pixelSamples(const PngKind& kind, bool isInk)
 }
 
 /// The rows of one pass: those that cross the ink, then those below it.
-Rows passRows(QSize size, const PngKind& kind, const Pass& pass)
+Rows passRows(QSize size, const PngKind& kind, const PngFile::Pass& pass)
 {
     const qint64 across = (size.width() - pass.left + pass.across - 1) / pass.across;
     const qint64 down = (size.height() - pass.top + pass.down - 1) / pass.down;
@@ -256,7 +233,7 @@ QByteArray quarteredPng(QSize size, const PngKind& kind)
         chunks += pngChunk("tRNS", transparency);
     }
     Rows rows;
-    for (const Pass& pass : kind.interlaced ? std::span(ADAM7) : std::span(&WHOLE, 1))
+    for (const PngFile::Pass& pass : PngFile::passes(kind.interlaced))
         std::ranges::move(passRows(size, kind, pass), std::back_inserter(rows));
     return "\x89PNG\r\n\x1A\n" + chunks + pngChunk("IDAT", deflateRows(rows)) + pngChunk("IEND", {});
 }

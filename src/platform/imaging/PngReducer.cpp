@@ -41,17 +41,6 @@ void warn(png_structp, png_const_charp message)
     qDebug() << "[PNG]" << message;
 }
 
-/// Where each pass of an interlaced picture starts, and its steps across and down.
-struct Pass {
-    int left;
-    int top;
-    int across;
-    int down;
-};
-constexpr Pass ADAM7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-constexpr Pass WHOLE{0, 0, 1, 1};
-
 /// Reads every row into the reducer. Holds no object that a jump out of libpng would skip.
 bool readRows(png_structp png, png_infop info, Source& source, std::vector<QRgb>& row,
               std::optional<BoxReducer>& reducer, int factor)
@@ -77,7 +66,7 @@ bool readRows(png_structp png, png_infop info, Source& source, std::vector<QRgb>
     row.resize(std::size_t(size.width()));
     reducer.emplace(size, factor);
 
-    for (const Pass& pass : isInterlaced ? std::span(ADAM7) : std::span(&WHOLE, 1)) {
+    for (const PngFile::Pass& pass : PngFile::passes(isInterlaced)) {
         const int across = (size.width() - pass.left + pass.across - 1) / pass.across;
         if (across <= 0 || pass.top >= size.height())
             continue;

@@ -1,0 +1,61 @@
+#include "ListingsApp.h"
+
+#include "Constants.h"
+#include "customComponents/ResultsList.h"
+#include "flows/Navigator.h"
+#include "flows/Portal.h"
+#include "models/ResultsModel.h"
+#include "views/HeaderView.h"
+
+#include <QTest>
+
+namespace {
+constexpr int MAX_STROKES = 100;
+} // namespace
+
+ListingsApp::ListingsApp(const std::function<void(portal::Server&)>& prepare)
+    : server_({.listings = LISTINGS, .logRequests = false})
+{
+    prepare(server_);
+    Settings settings = Settings::fromEnvironment();
+    settings.siteAddress = settings.imageAddress = settings.probeAddress = QString::fromStdString(server_.address());
+    create(settings);
+    waitFor<HeaderView>();
+    if (!QTest::qWaitForWindowExposed(&stage()))
+        throw std::runtime_error("The window was not shown");
+    watchDrawing();
+    drawUntilIdle();
+}
+
+void ListingsApp::openResults()
+{
+    ListenerSet owner;
+    get<Portal>()
+        .get(Constants::DATABASE_PROPERIES_URL)
+        .withQuery({{"page_size", QString::number(LISTINGS)}})
+        .withFormat()
+        .download(
+            owner, [this](const QByteArray& page) { get<ResultsModel>().setResultsString(page); }, [] {});
+    settle();
+    get<Navigator>().open(Screen::ResultsView);
+}
+
+void ListingsApp::strokeUp(const std::function<void(const Action& move)>& measure)
+{
+    press({240, 700});
+    for (int y = 640; y >= 160; y -= 60)
+        measure([this, y] { move({240.0, qreal(y)}); });
+    release({240, 160});
+}
+
+bool ListingsApp::isAtEnd()
+{
+    const auto& list = find<ResultsList>("list");
+    return list.scrollPosition() >= list.maxScrollPosition();
+}
+
+void ListingsApp::countStroke(int stroke) const
+{
+    if (stroke == MAX_STROKES)
+        throw std::runtime_error("The list did not come to its end");
+}
