@@ -2,6 +2,7 @@
 #include "platform/storage/SlicedJson.h"
 #include "platform/storage/StoreFile.h"
 #include "support/Logged.h"
+#include "support/Sanitizer.h"
 #include "support/SmallDisk.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,8 @@ int statusOfChild(const std::function<int()>& work)
     const pid_t child = fork();
     if (child == 0) {
         const rlimit memory{4ULL << 30, 4ULL << 30};
-        setrlimit(RLIMIT_DATA, &memory);
+        if (!IS_SANITIZED)
+            setrlimit(RLIMIT_DATA, &memory);
         alarm(10);
         // Nothing may go back into the test's own frames.
         try {

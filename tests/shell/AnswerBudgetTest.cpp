@@ -4,6 +4,7 @@
 #include "flows/PageWalk.h"
 #include "flows/Portal.h"
 #include "platform/net/AnswerPool.h"
+#include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 
 #include <QElapsedTimer>
@@ -72,8 +73,10 @@ TEST_F(AnswerBudget, TinyRecordsFailTheRequestOnceQuicklyAndWithinTheBudget)
             waitUntil([&] { return outcome.has_value(); });
         });
         EXPECT_EQ(outcome, false);
-        EXPECT_LT(timer.elapsed(), 5000);
-        EXPECT_LT(growth, MOST_GROWTH);
+        if (!IS_SANITIZED) {
+            EXPECT_LT(timer.elapsed(), 5000);
+            EXPECT_LT(growth, MOST_GROWTH);
+        }
         EXPECT_EQ(requests("GET", path).size(), 1U);
 
         server.clearFaults();
@@ -163,7 +166,9 @@ TEST_F(AnswerBudget, AnswersReadSideBySideStayWithinOneBudget)
         waitUntil([&] { return !pool.isBusy(); });
     });
     EXPECT_EQ(read, 2);
-    EXPECT_LT(growth, MAX_RECORD_BYTES / MEGABYTE);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(growth, MAX_RECORD_BYTES / MEGABYTE);
+    }
 }
 
 TEST_F(AnswerBudget, APageWalkStaysWithinOneBudgetInAll)
