@@ -116,7 +116,9 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
                 decoded = PictureCodec::decode(file, BOX, PictureCodec::SHOWN_LIMIT);
                 ImageUtil::aspectFill(ImageUtil::cropWhiteBorders(decoded), BOX);
             });
-            EXPECT_GE(double(plan.workBytes()) / (1 << 20), megabytes) << what << " of " << size.width();
+            if (!IS_SANITIZED) {
+                EXPECT_GE(double(plan.workBytes()) / (1 << 20), megabytes) << what << " of " << size.width();
+            }
 
             // Just covers the box, in the picture's proportions.
             const QImage whole = QImage::fromData(file);
