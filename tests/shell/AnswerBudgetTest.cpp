@@ -182,7 +182,7 @@ TEST_F(AnswerBudget, APageWalkStaysWithinOneBudgetInAll)
         server.inject({.kind = Kind::Answer,
                        .targetContains = "page=" + std::to_string(page),
                        .status = 200,
-                       .body = R"({"next":)" + next + R"(,"results":)" + records + "}"});
+                       .body = std::string(R"({"next":)").append(next).append(R"(,"results":)").append(records) + "}"});
     }
     std::optional<std::size_t> failedAfter;
     const auto follow = [this](const QString& link) { return api().get(link); };

@@ -98,8 +98,8 @@ bool SlicedJson::step()
         if (longText_->offset == whole.size()) {
             out().append('"');
             longText_.reset();
-            if (afterKey_)
-                member(*std::exchange(afterKey_, std::nullopt));
+            if (auto key = std::exchange(afterKey_, std::nullopt))
+                member(*key);
         }
         return true;
     }

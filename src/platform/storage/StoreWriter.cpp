@@ -29,8 +29,8 @@ void StoreWriter::write(DataFolder folder, QString path, std::optional<Pieces> t
         if (same == waiting_.end()) {
             waiting_.push_back({std::move(folder), std::move(path), std::move(text)});
         } else {
-            if (same->text)
-                superseded = std::move(*same->text);
+            if (auto& waiting = same->text)
+                superseded = std::move(*waiting);
             same->text = std::move(text);
         }
     }
