@@ -112,6 +112,9 @@ TEST_F(AnswerBudget, AnAccountWithLongListsKeepsNoneOfThem)
 
 TEST_F(AnswerBudget, TheLargestAnswersInUseStillRead)
 {
+    // What records take does not change under the sanitizer, but making and reading 33 MB there can outlast any wait.
+    if (IS_SANITIZED)
+        GTEST_SKIP();
     launch();
     // The map asks for ten thousand listings with descriptions of a thousand letters and ten photos each.
     for (int doubling = 0; doubling < 3; ++doubling)
