@@ -2,6 +2,7 @@
 
 #include "customComponents/CustomTextInputField.h"
 #include "events/PopUpEvent.h"
+#include "support/HeldTimer.h"
 #include "views/HomeView.h"
 #include "views/ProfileView.h"
 
@@ -84,7 +85,7 @@ TEST_F(Registration, ALargeRefusalIsReadWhileTheScreenGoesOn)
         refusal += R"({"code":"invalid","field":"email","text":"Такой адрес уже есть"},)";
     refusal.back() = ']';
     refusal += '}';
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     Record::parse(QByteArray::fromStdString(refusal));
     const qint64 reading = timer.nsecsElapsed();

@@ -3,11 +3,10 @@
 #include "customComponents/CustomTextInputField.h"
 #include "models/SearchModel.h"
 #include "platform/storage/SlicedJson.h"
+#include "support/HeldTimer.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
 #include "views/TutorialView.h"
-
-#include <QElapsedTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -197,7 +196,7 @@ TEST_F(StoredUser, StoringALongListHoldsTheMainThreadOnlyBriefly)
         ids.emplace_back(id);
     const Record saved = Record::object(
         {{"count", 1'000'000}, {"results", Record::list()}, {"saved_properties_ids", Record::list(std::move(ids))}});
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     SlicedJson(saved).resume(std::chrono::hours(1));
     const qint64 writing = timer.nsecsElapsed();

@@ -1,10 +1,10 @@
 #include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
 #include "platform/storage/LocaleManager.h"
+#include "support/HeldTimer.h"
 #include "support/AppTest.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <csignal>
 #include <malloc.h>
@@ -44,7 +44,7 @@ TEST(Record, ALargeAnswerIsReleasedOffTheThreadThatDropsIt)
 {
     const QByteArray json =
         '[' + QByteArray(R"({"id":1,"images":[{"url":"/photos/1.jpg"}]},)").repeated(100'000) + "{}]";
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     Record page = Record::parse(json);
     const qint64 reading = timer.nsecsElapsed();
@@ -108,7 +108,7 @@ TEST(Record, AReadingThatIsCancelledStopsAtOnce)
 {
     const QByteArray json = '[' + QByteArray("0,").repeated(1'000'000) + "0]";
     std::atomic_bool cancelled = false;
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     const Reading whole = Record::read(json, {.cancelled = &cancelled});
     const qint64 reading = timer.nsecsElapsed();

@@ -1,4 +1,5 @@
 #include "results/ListTest.h"
+#include "support/HeldTimer.h"
 #include "support/Logged.h"
 #include "support/SmallDisk.h"
 
@@ -81,7 +82,7 @@ TEST_F(SavingTest, AVeryLongListOfSavedIdsCostsACardNothing)
     waitUntil([this] { return get<UserModel>().isSaved(47); });
 
     // What a card cost when it looked for its id along the list.
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     const bool found = std::ranges::any_of(idList, [](const Record& id) { return id.integer() == 47; });
     const qint64 scan = timer.nsecsElapsed();

@@ -4,6 +4,7 @@
 #include "flows/PageWalk.h"
 #include "flows/Portal.h"
 #include "platform/net/AnswerPool.h"
+#include "support/HeldTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 
@@ -141,9 +142,11 @@ TEST_F(AnswerBudget, TheLargestAnswersInUseStillRead)
 TEST_F(AnswerBudget, QuittingWhileALongAnswerIsReadEndsAtOnce)
 {
     launch();
+    // What the start asked of the keyring is done, so that quitting has only the answer to end.
+    settle();
     const QByteArray json =
         '[' + QByteArray(R"({"description":")" + QString(1000, u'ж').toUtf8() + "\"},").repeated(20'000) + "{}]";
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     Record::read(json);
     const qint64 whole = timer.elapsed();

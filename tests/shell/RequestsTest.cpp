@@ -13,6 +13,7 @@
 #include "platform/net/AnswerPool.h"
 #include "platform/net/NetworkThread.h"
 #include "support/Gzip.h"
+#include "support/HeldTimer.h"
 #include "support/HostileAnswers.h"
 #include "support/TestPhotos.h"
 #include "views/ListScreens.h"
@@ -114,7 +115,7 @@ TEST_F(Requests, TheScreenGoesOnWhileALargeAnswerIsRead)
         page += R"({"id":)" + std::to_string(id) + R"(,"address":"Киев, ул. Садовая, 1","price":100000},)";
     page.back() = ']';
     page += '}';
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     Record::parse(QByteArray::fromStdString(page));
     const qint64 reading = timer.nsecsElapsed();
@@ -326,7 +327,7 @@ TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
     // Each would unpack into twice the cap, of which a client inflates one cap's worth before it gives up.
     const std::string bomb = gzipped({}, 2 * MAX_ANSWER_BYTES).toStdString();
     const QByteArray packed = qCompress(QByteArray(MAX_ANSWER_BYTES, ' '));
-    QElapsedTimer timer;
+    HeldTimer timer;
     timer.start();
     qUncompress(packed);
     const qint64 inflating = timer.nsecsElapsed();
