@@ -1,14 +1,16 @@
 #include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
 #include "platform/storage/LocaleManager.h"
-#include "support/HeldTimer.h"
 #include "support/AppTest.h"
+#include "support/HeldTimer.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 
 #include <csignal>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -149,6 +151,31 @@ TEST(Analytics, TheLogStaysUnderItsCapAndHoldsNoKey)
     for (const QFileInfo& file : QDir(temporary.path()).entryInfoList(QDir::Files))
         total += file.size();
     EXPECT_LT(total, 2 * (Analytics::MAX_FILE_BYTES + 11'000));
+}
+
+TEST(Analytics, ALineIsAddedWholeOrNotAtAllAndOnlyToAFile)
+{
+    const QTemporaryDir temporary;
+    const SmallDisk disk(temporary.path(), 64);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    ManualClock clock;
+    Analytics analytics(DataFolder(temporary.path()), clock);
+    // Opened for writing as a file, a pipe waits for a reader for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(analytics.filePath()).constData(), 0600), 0);
+    analytics.start("id", "", "1.0");
+    EXPECT_TRUE(QFileInfo(analytics.filePath() + ".damaged").exists());
+
+    // Lines that fill the disk, the last of them only in part.
+    for (int line = 0; line < 20; ++line)
+        analytics.logError(QString(5000, 'x'));
+    QFile log(analytics.filePath());
+    ASSERT_TRUE(log.open(QFile::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    EXPECT_LT(lines.size(), 21);
+    EXPECT_EQ(lines.back(), "");
+    for (const QByteArray& line : lines.sliced(0, lines.size() - 1))
+        EXPECT_TRUE(Record::tryParse(line)) << line.left(60).toStdString();
 }
 
 TEST(LocaleManager, ParsesBundlesAndFallsBackAlongTheChain)

@@ -3,7 +3,8 @@
 #include "platform/storage/DeviceStore.h"
 #include "platform/wiring/Clock.h"
 
-/// Records usage events and errors as JSON lines in a size-capped file. Nothing leaves the device.
+/// Records usage events and errors as JSON lines in a size-capped file. Nothing leaves the device, and a line is
+/// written whole or not at all.
 class Analytics {
 public:
     static constexpr qint64 MAX_FILE_BYTES = 256 << 10;
@@ -21,4 +22,5 @@ public:
 private:
     DataFolder folder_;
     Clock& clock_;
+    bool failing_ = false;
 };

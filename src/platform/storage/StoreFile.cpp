@@ -151,6 +151,32 @@ QString replace(const QString& folder, const QString& path, const std::vector<QB
     return syncFolder(folder);
 }
 
+Appending append(const QString& path, QByteArrayView text)
+{
+    using enum Appending::Outcome;
+    const QByteArray name = QFile::encodeName(path);
+    if (struct stat target{}; ::stat(name.constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        return {Damaged, "not a regular file"};
+    // Non-blocking, so that a pipe put there since is refused rather than waited on.
+    const Descriptor file(
+        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (file.get() < 0)
+        return {errno == ENXIO || errno == ELOOP || errno == EISDIR ? Damaged : Failed, "opening: " + lastError()};
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return {Failed, "reading its size: " + lastError()};
+    if (!S_ISREG(status.st_mode))
+        return {Damaged, "not a regular file"};
+    if (!writeAll(file.get(), text)) {
+        const QString reason = "writing: " + lastError();
+        // What a full disk let through of the text is cut off again.
+        if (::ftruncate(file.get(), status.st_size) != 0)
+            return {Failed, reason + ", and taking it back: " + lastError()};
+        return {Failed, reason};
+    }
+    return {Appended};
+}
+
 QString remove(const QString& folder, const QString& path)
 {
     if (::unlink(QFile::encodeName(path).constData()) == 0)

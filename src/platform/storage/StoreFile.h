@@ -26,6 +26,17 @@ QString setAside(const QString& path);
 /// Writes the text to a new file in the folder, has every byte of it on the disk, and only then puts it in the
 /// place of the old one. Gives the reason of a failure, which leaves the old file as it was; empty on success.
 QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces);
+struct Appending {
+    enum class Outcome { Appended, Damaged, Failed };
+    Outcome outcome = Outcome::Appended;
+    QString reason;
+};
+
+/// Adds the text at the end of a regular file, made open to the user alone if it is new, and never waits on anything
+/// else: a pipe, a device or a folder in its place is damaged. A text that does not fit whole is taken back, so that
+/// the file never ends in part of one.
+Appending append(const QString& path, QByteArrayView text);
+
 /// Deletes the file for good; gives the reason of a failure.
 QString remove(const QString& folder, const QString& path);
 /// Deletes what replacements ended before their rename left beside the file.
