@@ -2,8 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/display/Stage.h"
-
-#include <QFile>
+#include "platform/storage/StoreFile.h"
 
 namespace {
 constexpr qint64 MAX_FILE_BYTES = 256 << 20;
@@ -43,6 +42,7 @@ void PhotoDialog::finish(const QByteArray& file)
 
 QByteArray PhotoDialog::read(const QString& path)
 {
-    QFile file(path);
-    return file.size() <= MAX_FILE_BYTES && file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    // Bounded as it is read, and never waiting on a pipe or reading a device that a link put there since.
+    StoreFile::Reading reading = StoreFile::read(path, MAX_FILE_BYTES);
+    return reading.outcome == StoreFile::Reading::Outcome::Read ? std::move(reading.bytes) : QByteArray();
 }
