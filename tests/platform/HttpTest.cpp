@@ -23,9 +23,11 @@ TEST(StallWatch, GivesUpOnSilenceAndOnATrickleButNotOnASlowNetwork)
     for (const Case& c : {
              Case{"silence", 0, 0, 60s, 30s},
              {"a byte a second", 1, 1, 60s, 30s},
+             {"a hundred bytes a second", 100, 100, 60s, 30s},
              {"just too little", 0, (ENOUGH - 1) / 30, 90s, 30s},
              {"a burst, then a byte a second", 1 << 20, 1, 90s, 31s},
              {"11 MB at 256 kbit/s", 32'000, 32'000, 344s, std::nullopt},
+             {"mobile data at 40 kbit/s", 5'000, 5'000, 300s, std::nullopt},
          }) {
         ManualClock clock;
         std::optional<Duration> givenUpAt;

@@ -18,10 +18,10 @@ public:
     /// A request that moves fewer than `STALL_BYTES` in this long, headers included, has failed: a silent server and
     /// one that trickles alike.
     static constexpr Duration STALL_LIMIT = 30s;
-    /// Some 2 kbit/s. The slowest network still worth waiting on moves over a hundred times as much in that time
-    /// (256 kbit/s moves 960 KB), so a slow but moving answer is never cut short, while a server that would hold a
-    /// request open must keep sending in earnest: a byte a second is given up.
-    static constexpr qint64 STALL_BYTES = 8 << 10;
+    /// Some 1 KB a second, or 9 kbit/s. The slowest mobile data moves several times as much in that time (40 kbit/s
+    /// moves 150 KB; 256 kbit/s, 960 KB), so a slow but moving answer is never cut short, while a server that would
+    /// hold a request open must keep sending in earnest: a byte, or a hundred, a second is given up.
+    static constexpr qint64 STALL_BYTES = 32 << 10;
 
     HttpClient(Clock& clock, QByteArray userAgent);
     /// Ends the transfers under way at once, without waiting on any server.
