@@ -76,7 +76,7 @@ TEST(Record, ReadingCountsWhatTheRecordsTakeAndStopsAtTheBudget)
     for (const QByteArray& json :
          {listOf("0"), listOf("{}"), listOf("[]"), listOf(R"("")"), listOf(R"("ab")"), listOf("true"), listOf("[[0]]"),
           listOf(R"({"a":0})"), listOf(R"({"a long key past the small buffer":0})"),
-          '{' + QByteArray(R"("a":0,)").repeated(20'000) + R"("a":0})", listOf(deep, 1000),
+          listOf('{' + QByteArray(R"("a":0,)").repeated(Record::MAX_MEMBERS - 1) + R"("a":0})", 20), listOf(deep, 1000),
           listOf(R"({"description":")" + QString(1000, u'ж').toUtf8() + R"(","images":)" + photos + '}', 1000), deep,
           QByteArray("0"), QByteArray("[[0]]")}) {
         SCOPED_TRACE(json.left(40).toStdString());
@@ -100,6 +100,11 @@ TEST(Record, ReadingCountsWhatTheRecordsTakeAndStopsAtTheBudget)
     }
     // The bound is tight, so that answers that are read side by side are not kept waiting for nothing.
     EXPECT_GT(worst, 0.9 * Record::MAX_COST_PER_BYTE);
+
+    // However little each takes, an object's keys are bounded, as a list's depth is.
+    const auto objectOf = [](qsizetype keys) { return '{' + QByteArray(R"("a":0,)").repeated(keys - 1) + R"("a":0})"; };
+    EXPECT_EQ(Record::read(objectOf(Record::MAX_MEMBERS)).outcome, Reading::Outcome::Read);
+    EXPECT_EQ(Record::read(objectOf(Record::MAX_MEMBERS + 1)).outcome, Reading::Outcome::TooLarge);
 
     const QByteArray tooMany = listOf("{}", 20'000'000);
     EXPECT_FALSE(Record::tryParse(tooMany));

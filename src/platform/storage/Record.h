@@ -56,7 +56,12 @@ public:
     /// And what a text may take beyond that, however short: the allocator's least block at every depth.
     static constexpr std::size_t MAX_FIXED_COST = 64 << 10;
 
-    /// Stops, and keeps nothing, once the records would take more than the budget.
+    /// The most keys that an object read may hold. A key is looked for along its object, and an object is copied
+    /// whole where it changes, so that the number must not be a text's to choose: no answer in use comes near it.
+    static constexpr std::size_t MAX_MEMBERS = 1000;
+
+    /// Stops, and keeps nothing, once the records would take more than the budget, or an object more keys than
+    /// `MAX_MEMBERS`.
     static Reading read(const QByteArray& json, ReadLimits limits = {});
     /// Throws `JsonError` for a text that is not JSON or whose records would take more than `MAX_RECORD_BYTES`.
     static Record parse(const QByteArray& json);

@@ -58,6 +58,10 @@ public:
     bool key(string_t& key) override
     {
         Record::Members& members = open_[depth_ - 1].members;
+        if (members.size() == Record::MAX_MEMBERS) {
+            failure = Reading::Outcome::TooLarge;
+            return false;
+        }
         if (!makeRoom(members) || !spend(key.size() < sizeof(std::string) / 2 ? 0 : heap(key.size() + 1)))
             return false;
         members.emplace_back(key, Record());
