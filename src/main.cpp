@@ -1,5 +1,6 @@
 #include "Domivo.h"
 #include "platform/controls/WebView.h"
+#include "platform/wiring/QuitSignals.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     WebView::prepareProcess();
     const QGuiApplication application(argc, argv);
+    const QuitSignals quitSignals;
     Settings settings = Settings::fromEnvironment();
     QGuiApplication::setApplicationName("Domivo");
     QGuiApplication::setApplicationVersion(settings.version);

@@ -39,3 +39,8 @@ wait_until 30 has_logged 2 "] Connected!"
 
 kill -0 "$app"
 ! has_opened Error
+
+echo "A request to end, as a session makes when it logs out, ends it as closing its window does"
+kill -TERM "$app"
+wait "$app"
+has_logged 1 "Signal 15: ending as if the window were closed."
