@@ -1,5 +1,6 @@
 #include "platform/imaging/PictureCodec.h"
 #include "platform/imaging/PicturePool.h"
+#include "support/HeldTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 #include "utils/ImageUtil.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -244,4 +246,56 @@ TEST(PicturePool, TheWorkInFlightKeepsWithinTheBudgetAndALargeJobRunsAlone)
         EXPECT_TRUE(together <= BUDGET || together == cost) << cost << " ran beside " << together - cost;
     EXPECT_EQ(std::max(startedWith[1].second, startedWith[2].second), 90);
     EXPECT_EQ(startedWith[3].second, 150);
+}
+
+TEST(PictureCodec, AJpegOfMoreScansThanEncodersWriteIsNotDecoded)
+{
+    EXPECT_EQ(PictureCodec::decode(jpegOfScans({800, 600}, 100), SHOWN, PictureCodec::SHOWN_LIMIT).size(),
+              QSize(480, 360));
+    EXPECT_TRUE(PictureCodec::decode(jpegOfScans({800, 600}, 101), SHOWN, PictureCodec::SHOWN_LIMIT).isNull());
+}
+
+TEST(PicturePool, AJobUnderWayStopsWithinMillisecondsWhenItsOwnerEndsOrThePoolGoes)
+{
+    QImage own(6000, 4000, QImage::Format_RGB32);
+    own.fill(Qt::darkCyan);
+    const std::vector<std::pair<const char*, std::function<bool()>>> jobs{
+        {"a palette PNG, reduced row by row",
+         [file = quarteredPng({8000, 8000}, {3, 8})] { return PictureCodec::decode(file, SHOWN, PictureCodec::OWN_LIMIT).isNull(); }},
+        {"a JPEG of a hundred scans, on Qt's reader",
+         [file = jpegOfScans({4000, 3000}, 100)] { return PictureCodec::decode(file, SHOWN, PictureCodec::OWN_LIMIT).isNull(); }},
+        {"a photo of the user's, encoded", [&own] { return PictureCodec::encodeJpeg(own, 6, 90).isEmpty(); }},
+    };
+    for (const auto& [what, job] : jobs) {
+        for (const bool poolGoes : {false, true}) {
+            SCOPED_TRACE(std::string(what) + (poolGoes ? ", the pool going" : ", its owner ending"));
+            HeldTimer timer;
+            ASSERT_FALSE(job());
+            const qint64 whole = timer.nsecsElapsed();
+
+            auto pool = std::make_unique<PicturePool>();
+            ListenerSet owner;
+            std::atomic_bool started = false;
+            bool answered = false;
+            pool->run(
+                owner, PictureCodec::OWN_LIMIT.bytes,
+                [&] {
+                    started = true;
+                    return job();
+                },
+                [&](bool) { answered = true; });
+            while (!started)
+                QThread::yieldCurrentThread();
+            QThread::msleep(10);
+            timer.restart();
+            if (poolGoes)
+                pool.reset();
+            else
+                owner.clear();
+            while (pool && pool->isBusy())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            EXPECT_LT(timer.nsecsElapsed(), whole / 4) << "of " << whole / 1'000'000 << " ms";
+            EXPECT_FALSE(answered);
+        }
+    }
 }

@@ -165,8 +165,10 @@ QByteArray memoryStatus()
     return status.open(QFile::ReadOnly) ? status.readAll() : QByteArray();
 }
 
-/// Qt writes no CMYK, so libjpeg does, inverted as such files are: 255 is no ink.
-QByteArray cmykJpeg(QSize size)
+/// Encodes on libjpeg itself what Qt's writer cannot make: `setUp` changes the defaults, `fill` gives each row.
+QByteArray libjpegFile(QSize size, int components, J_COLOR_SPACE space,
+                       const std::function<void(jpeg_compress_struct&)>& setUp,
+                       const std::function<void(int y, JSAMPLE* row)>& fill)
 {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
@@ -176,18 +178,14 @@ QByteArray cmykJpeg(QSize size)
     jpeg_mem_dest(&jpeg, &bytes, &length);
     jpeg.image_width = size.width();
     jpeg.image_height = size.height();
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_CMYK;
+    jpeg.input_components = components;
+    jpeg.in_color_space = space;
     jpeg_set_defaults(&jpeg);
+    setUp(jpeg);
     jpeg_start_compress(&jpeg, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(size.width()) * 4);
+    std::vector<JSAMPLE> row(std::size_t(size.width()) * std::size_t(components));
     for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const bool isInk = y < size.height() / 2 && x < size.width() / 2;
-            const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
-            const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
-            std::ranges::copy(isInk ? ink : paper, row.begin() + std::ptrdiff_t(x) * 4);
-        }
+        fill(y, row.data());
         JSAMPROW line = row.data();
         jpeg_write_scanlines(&jpeg, &line, 1);
     }
@@ -196,6 +194,19 @@ QByteArray cmykJpeg(QSize size)
     QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(length));
     std::free(bytes);
     return file;
+}
+
+/// Qt writes no CMYK, so libjpeg does, inverted as such files are: 255 is no ink.
+QByteArray cmykJpeg(QSize size)
+{
+    return libjpegFile(size, 4, JCS_CMYK, [](jpeg_compress_struct&) {}, [size](int y, JSAMPLE* row) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool isInk = y < size.height() / 2 && x < size.width() / 2;
+            const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
+            const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
+            std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 4);
+        }
+    });
 }
 
 } // namespace
@@ -327,6 +338,26 @@ QByteArray plainJpeg(QSize size, bool progressive)
     writer.setProgressiveScanWrite(progressive);
     writer.write(picture);
     return file.data();
+}
+
+QByteArray jpegOfScans(QSize size, int scans)
+{
+    // The colours' first values in one scan, then every other value in one of its own: up to 190 scans.
+    std::vector<jpeg_scan_info> script(1, {.comps_in_scan = 3, .component_index = {0, 1, 2}});
+    for (int component = 0; component < 3 && std::ssize(script) < scans; ++component) {
+        for (int value = 1; value < 64 && std::ssize(script) < scans; ++value)
+            script.push_back({.comps_in_scan = 1, .component_index = {component}, .Ss = value, .Se = value});
+    }
+    return libjpegFile(
+        size, 3, JCS_RGB,
+        [&](jpeg_compress_struct& jpeg) {
+            jpeg.scan_info = script.data();
+            jpeg.num_scans = int(script.size());
+        },
+        [size](int y, JSAMPLE* row) {
+            for (int x = 0; x < 3 * size.width(); ++x)
+                row[x] = JSAMPLE((x * 7 + y * 3) & 0xFF);
+        });
 }
 
 QByteArray jpegClaiming(QSize size, bool progressive)

@@ -35,6 +35,8 @@ enum class JpegKind { Baseline, Progressive, Grey, Cmyk };
 QByteArray quarteredJpeg(QSize size, JpegKind kind);
 /// An even colour.
 QByteArray plainJpeg(QSize size, bool progressive = false);
+/// A progressive JPEG of that many scans, up to 190, whose values are all but random.
+QByteArray jpegOfScans(QSize size, int scans);
 /// A small JPEG whose frame header claims `size`.
 QByteArray jpegClaiming(QSize size, bool progressive);
 /// A GIF with a logical screen of `screen` and one frame, all but empty, of `frame`.

@@ -2,13 +2,18 @@
 
 #include "platform/imaging/PictureCodec.h"
 
+#include "platform/imaging/Cancellation.h"
+
 #include <QDebug>
 
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace {
 
@@ -52,6 +57,44 @@ void logMessage(j_common_ptr jpeg)
     std::longjmp(errors->back, 1);
 }
 
+/// Where the file grows. libjpeg's own memory destination frees its buffer as it grows and tells the new one only at
+/// the end, so that an encode that stops part-way would leave a pointer to freed memory.
+struct Output {
+    jpeg_destination_mgr manager;
+    JOCTET* bytes = nullptr;
+    std::size_t capacity = 0;
+
+    /// What has been written; while libjpeg asks for room, all of it is.
+    std::size_t length() const { return capacity - manager.free_in_buffer; }
+};
+
+void grow(j_compress_ptr jpeg, std::size_t used, std::size_t capacity)
+{
+    auto* output = reinterpret_cast<Output*>(jpeg->dest);
+    auto* bytes = static_cast<JOCTET*>(std::realloc(output->bytes, capacity));
+    if (!bytes)
+        ERREXIT(jpeg, JERR_OUT_OF_MEMORY);
+    output->bytes = bytes;
+    output->capacity = capacity;
+    output->manager.next_output_byte = bytes + used;
+    output->manager.free_in_buffer = capacity - used;
+}
+
+void startOutput(j_compress_ptr jpeg)
+{
+    constexpr std::size_t FIRST = 64 << 10;
+    grow(jpeg, 0, FIRST);
+}
+
+boolean moreOutput(j_compress_ptr jpeg)
+{
+    const std::size_t full = reinterpret_cast<Output*>(jpeg->dest)->capacity;
+    grow(jpeg, full, 2 * full);
+    return TRUE;
+}
+
+void endOutput(j_compress_ptr) {}
+
 /// The upright picture's rows, turned a band at a time; the band is kept here, out of the frames a jump leaves.
 struct Bands {
     const QImage& picture;
@@ -74,13 +117,15 @@ struct Bands {
 };
 
 /// Every call into libjpeg is made here, where a jump back skips no destructor.
-bool compress(jpeg_compress_struct& jpeg, Errors& errors, Bands& bands, int quality, unsigned char** bytes,
-              unsigned long* length)
+bool compress(jpeg_compress_struct& jpeg, Errors& errors, Bands& bands, int quality, Output& output)
 {
     if (setjmp(errors.back))
         return false;
     jpeg_create_compress(&jpeg);
-    jpeg_mem_dest(&jpeg, bytes, length);
+    output.manager.init_destination = startOutput;
+    output.manager.empty_output_buffer = moreOutput;
+    output.manager.term_destination = endOutput;
+    jpeg.dest = &output.manager;
     jpeg.image_width = bands.size.width();
     jpeg.image_height = bands.size.height();
     jpeg.input_components = 4;
@@ -89,7 +134,7 @@ bool compress(jpeg_compress_struct& jpeg, Errors& errors, Bands& bands, int qual
     jpeg_set_quality(&jpeg, quality, TRUE);
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < bands.size.height(); ++y) {
-        JSAMPROW row = bands.row(y);
+        JSAMPROW row = Cancellation::isRequested() ? nullptr : bands.row(y);
         if (row == nullptr)
             return false;
         jpeg_write_scanlines(&jpeg, &row, 1);
@@ -115,10 +160,9 @@ QByteArray PictureCodec::encodeJpeg(const QImage& picture, int orientation, int 
     jpeg.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = giveUp;
     errors.manager.output_message = logMessage;
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
+    Output output{};
     Bands bands{picture, orientation, size};
-    const bool isEncoded = compress(jpeg, errors, bands, quality, &bytes, &length);
+    const bool isEncoded = compress(jpeg, errors, bands, quality, output);
     if (errors.failure[0] != '\0') {
         try {
             qDebug() << "[JPEG]" << errors.failure.data();
@@ -127,7 +171,8 @@ QByteArray PictureCodec::encodeJpeg(const QImage& picture, int orientation, int 
     }
     // Also after a jump: it releases whatever libjpeg had allocated, and nothing on a struct never created.
     jpeg_destroy_compress(&jpeg);
-    QByteArray file = isEncoded ? QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length)) : QByteArray();
-    std::free(bytes);
+    QByteArray file =
+        isEncoded ? QByteArray(reinterpret_cast<const char*>(output.bytes), qsizetype(output.length())) : QByteArray();
+    std::free(output.bytes);
     return file;
 }

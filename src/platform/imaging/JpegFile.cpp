@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+#include <cstring>
+
 namespace {
 
 const QByteArray START_OF_IMAGE = "\xFF\xD8";
@@ -9,6 +11,7 @@ const QByteArray END_OF_IMAGE = "\xFF\xD9";
 const QByteArray EXIF_HEADER("Exif\0\0", 6);
 constexpr quint32 EXIF_SEGMENT = 0xFFE1;
 constexpr quint32 START_OF_SCAN = 0xFFDA;
+constexpr quint32 END_OF_IMAGE_MARKER = 0xFFD9;
 constexpr quint32 ORIENTATION_TAG = 274;
 constexpr qsizetype DIRECTORY_ENTRY_BYTES = 12;
 
@@ -120,4 +123,40 @@ std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
     for (qint64 c = 0; c < components; ++c)
         values += blocks(width, sampling(c) >> 4, finestAcross) * blocks(height, sampling(c) & 0xF, finestDown);
     return values * BLOCK * BLOCK * qint64(sizeof(qint16));
+}
+
+int JpegFile::scanCount(const QByteArray& file, int most)
+{
+    const Numbers numbers{file};
+    const auto* const data = reinterpret_cast<const unsigned char*>(file.constData());
+    const qsizetype size = file.size();
+    int scans = 0;
+    qsizetype offset = file.startsWith(START_OF_IMAGE) ? findSegment(file, START_OF_SCAN) : -1;
+    while (offset >= 0 && offset + 1 < size && data[offset] == 0xFF && scans <= most) {
+        const quint32 marker = numbers.at(offset, 2);
+        if (marker == 0xFFFF) {
+            ++offset;
+            continue;
+        }
+        if (marker == END_OF_IMAGE_MARKER)
+            break;
+        // Restart markers and the lone TEM stand without a length.
+        const bool standsAlone = (marker >= 0xFFD0 && marker <= 0xFFD7) || marker == 0xFF01;
+        offset += standsAlone ? 2 : 2 + numbers.at(offset + 2, 2);
+        if (marker != START_OF_SCAN)
+            continue;
+        ++scans;
+        // The coded data runs to the next marker: a 0xFF that is neither stuffed with a zero nor a restart.
+        for (;;) {
+            const void* found = offset < size ? std::memchr(data + offset, 0xFF, std::size_t(size - offset)) : nullptr;
+            if (!found)
+                return scans;
+            offset = static_cast<const unsigned char*>(found) - data;
+            const unsigned next = offset + 1 < size ? data[offset + 1] : 0;
+            if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7))
+                break;
+            offset += next == 0xFF ? 1 : 2;
+        }
+    }
+    return scans;
 }

@@ -17,4 +17,8 @@ bool isTruncated(const QByteArray& file);
 /// whose frame cannot be found, although a decoder that skips stray bytes might find one.
 std::optional<qint64> coefficientBytes(const QByteArray& file);
 
+/// How many scans the file holds, counting no further than one past `most`. Each scan of a progressive picture goes
+/// over all of it again, so that their number, not the picture's size, says how long decoding takes.
+int scanCount(const QByteArray& file, int most);
+
 } // namespace JpegFile

@@ -1,11 +1,13 @@
 #include "platform/imaging/PictureCodec.h"
 
 #include "platform/imaging/BoxReducer.h"
+#include "platform/imaging/Cancellation.h"
 #include "platform/imaging/JpegFile.h"
 #include "platform/imaging/PngFile.h"
 
-#include <QBuffer>
 #include <QImageReader>
+
+#include <cstring>
 
 namespace {
 
@@ -15,6 +17,10 @@ constexpr qint64 READER_BYTES = 2 << 20;
 constexpr qint64 WORK_PIXEL_BYTES = 4;
 /// libjpeg reduces by 2, 4 or 8 as it decodes.
 constexpr int MAX_JPEG_REDUCTION = 8;
+
+/// The most scans that a JPEG may hold. The encoders in use write ten or so; each scan of a progressive picture goes
+/// over the whole of it again, so that two thousand scans make a small file take a hundred times as long.
+constexpr int MAX_JPEG_SCANS = 100;
 
 /// How a kind of file gets to the size shown.
 enum class Route {
@@ -26,6 +32,29 @@ enum class Route {
     Whole,
 };
 
+/// The bytes as Qt's readers read them, a piece at a time, which end as if the file did once the work is cancelled.
+/// No QBuffer, whose bytes Qt's JPEG reader takes whole, past any look.
+class WatchedBytes final : public QIODevice {
+public:
+    explicit WatchedBytes(const QByteArray& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    qint64 size() const override { return bytes_.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        if (Cancellation::isRequested())
+            return -1;
+        const qint64 count = std::clamp<qint64>(bytes_.size() - pos(), 0, most);
+        std::memcpy(data, bytes_.constData() + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray& bytes_;
+};
+
 /// A reader on the file without the parts that only cost memory, and of the formats that photos come in alone: a
 /// listing's photo has no business being a drawing that runs code of its own, or an icon, or a text format.
 struct Reader {
@@ -35,7 +64,6 @@ struct Reader {
         // the tighter limit of pictures that are only shown is kept by the plan, before Qt is asked to decode.
         [[maybe_unused]] static const bool limitSet =
             (QImageReader::setAllocationLimit(static_cast<int>(PictureCodec::OWN_LIMIT.bytes >> 20)), true);
-        buffer.setData(bytes);
         format = reader.format();
     }
 
@@ -58,8 +86,8 @@ struct Reader {
     }
 
     QByteArray bytes;
-    QBuffer buffer;
-    QImageReader reader{&buffer};
+    WatchedBytes device{bytes};
+    QImageReader reader{&device};
     QByteArray format;
 };
 
@@ -181,18 +209,27 @@ QImage PictureCodec::decode(const QByteArray& file, QSize shown, DecodeLimit lim
     const DecodePlan plan = planWith(reader, shown, limit);
     if (plan.isRefused())
         return {};
+    // Only a picture held whole can have more than one scan, and only then is it worth counting them.
+    if (reader.format == "jpeg" && JpegFile::coefficientBytes(reader.bytes) > 0 &&
+        JpegFile::scanCount(reader.bytes, MAX_JPEG_SCANS) > MAX_JPEG_SCANS)
+        return {};
     const QSize size = reader.reader.size();
+    QImage picture;
     switch (reader.route(size, plan.size)) {
     case Route::Reduced:
         if (plan.size != size)
             reader.reader.setScaledSize(plan.size);
-        return reader.reader.read();
+        picture = reader.reader.read();
+        break;
     case Route::Streamed:
-        return shrunk(PngFile::decodeReduced(reader.bytes, BoxReducer::factorFor(size, plan.size)), plan.size);
+        picture = shrunk(PngFile::decodeReduced(reader.bytes, BoxReducer::factorFor(size, plan.size)), plan.size);
+        break;
     case Route::Whole:
+        picture = shrunk(reader.reader.read(), plan.size);
         break;
     }
-    return shrunk(reader.reader.read(), plan.size);
+    // What a cancelled read gives is the picture in part.
+    return Cancellation::isRequested() ? QImage() : picture;
 }
 
 QImage PictureCodec::thumbnail(const QByteArray& file, int side)

@@ -1,5 +1,7 @@
 #include "platform/imaging/PicturePool.h"
 
+#include "platform/imaging/Cancellation.h"
+
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QDebug>
@@ -12,7 +14,10 @@ PicturePool::PicturePool(qint64 budget) : budget_(budget)
 
 PicturePool::~PicturePool()
 {
+    // What runs stops within milliseconds, rather than finish a picture nobody will see.
     threads_.clear();
+    for (const auto& [id, cancelled] : running_)
+        *cancelled = true;
     threads_.waitForDone();
 }
 
@@ -43,8 +48,10 @@ void PicturePool::admit()
 
 void PicturePool::launch(Queued job)
 {
+    running_.emplace(job.id, job.cancelled);
     threads_.start([this, id = job.id, cancelled = std::move(job.cancelled), work = std::move(job.work)] {
         try {
+            const Cancellation::Scope scope(*cancelled);
             if (!*cancelled)
                 work();
         } catch (const std::exception& error) {
@@ -57,6 +64,7 @@ void PicturePool::launch(Queued job)
 
 void PicturePool::answer(quint64 id)
 {
+    running_.erase(id);
     const Waiting waiting = std::move(waiting_.extract(id).mapped());
     inFlight_ -= waiting.bytes;
     admit();

@@ -9,7 +9,8 @@
 #include <map>
 
 /// Runs pure picture work on worker threads and answers on the main thread. The work in flight keeps within a budget
-/// of memory: each job says what it holds at most, and waits, in the order given, until there is room for it.
+/// of memory: each job says what it holds at most, and waits, in the order given, until there is room for it. A job
+/// whose owner ends, or that runs when the pool goes, is cancelled (`Cancellation`), and its `done` never runs.
 class PicturePool {
 public:
     /// More than the largest job of a picture that is only shown, so that two ordinary ones run side by side.
@@ -64,5 +65,7 @@ private:
     std::deque<Queued> queued_;
     /// Stays on the main thread, so that no worker ever releases what a handler holds.
     std::map<quint64, Waiting> waiting_;
+    /// What the jobs under way look at, to stop when the pool goes.
+    std::map<quint64, std::shared_ptr<std::atomic_bool>> running_;
     QThreadPool threads_;
 };

@@ -1,6 +1,7 @@
 // Decodes on libpng itself, which unlike Qt's reader hands over the rows of any kind of PNG one at a time.
 
 #include "platform/imaging/BoxReducer.h"
+#include "platform/imaging/Cancellation.h"
 #include "platform/imaging/PngFile.h"
 
 #include <QDebug>
@@ -25,6 +26,8 @@ void readFrom(png_structp png, png_bytep out, size_t length)
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
     if (qsizetype(length) > source->bytes.size() - source->offset)
         png_error(png, "the file ends early");
+    if (Cancellation::isRequested())
+        png_error(png, "no longer wanted");
     std::memcpy(out, source->bytes.constData() + source->offset, length);
     source->offset += qsizetype(length);
 }
@@ -71,6 +74,8 @@ bool readRows(png_structp png, png_infop info, Source& source, std::vector<QRgb>
         if (across <= 0 || pass.top >= size.height())
             continue;
         for (int y = pass.top; y < size.height(); y += pass.down) {
+            if (Cancellation::isRequested())
+                return false;
             png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
             reducer->add(row.data(), y, pass.left, pass.across, across);
         }
