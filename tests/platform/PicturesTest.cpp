@@ -261,9 +261,13 @@ TEST(PicturePool, AJobUnderWayStopsWithinMillisecondsWhenItsOwnerEndsOrThePoolGo
     own.fill(Qt::darkCyan);
     const std::vector<std::pair<const char*, std::function<bool()>>> jobs{
         {"a palette PNG, reduced row by row",
-         [file = quarteredPng({8000, 8000}, {3, 8})] { return PictureCodec::decode(file, SHOWN, PictureCodec::OWN_LIMIT).isNull(); }},
+         [file = quarteredPng({8000, 8000}, {3, 8})] {
+             return PictureCodec::decode(file, SHOWN, PictureCodec::OWN_LIMIT).isNull();
+         }},
         {"a JPEG of a hundred scans, on Qt's reader",
-         [file = jpegOfScans({4000, 3000}, 100)] { return PictureCodec::decode(file, SHOWN, PictureCodec::OWN_LIMIT).isNull(); }},
+         [file = jpegOfScans({4000, 3000}, 100)] {
+             return PictureCodec::decode(file, SHOWN, PictureCodec::OWN_LIMIT).isNull();
+         }},
         {"a photo of the user's, encoded", [&own] { return PictureCodec::encodeJpeg(own, 6, 90).isEmpty(); }},
     };
     for (const auto& [what, job] : jobs) {

@@ -199,14 +199,16 @@ QByteArray libjpegFile(QSize size, int components, J_COLOR_SPACE space,
 /// Qt writes no CMYK, so libjpeg does, inverted as such files are: 255 is no ink.
 QByteArray cmykJpeg(QSize size)
 {
-    return libjpegFile(size, 4, JCS_CMYK, [](jpeg_compress_struct&) {}, [size](int y, JSAMPLE* row) {
-        for (int x = 0; x < size.width(); ++x) {
-            const bool isInk = y < size.height() / 2 && x < size.width() / 2;
-            const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
-            const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
-            std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 4);
-        }
-    });
+    return libjpegFile(
+        size, 4, JCS_CMYK, [](jpeg_compress_struct&) {},
+        [size](int y, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool isInk = y < size.height() / 2 && x < size.width() / 2;
+                const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
+                const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
+                std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 4);
+            }
+        });
 }
 
 } // namespace

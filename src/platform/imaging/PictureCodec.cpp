@@ -36,7 +36,10 @@ enum class Route {
 /// No QBuffer, whose bytes Qt's JPEG reader takes whole, past any look.
 class WatchedBytes final : public QIODevice {
 public:
-    explicit WatchedBytes(const QByteArray& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit WatchedBytes(const QByteArray& bytes) : bytes_(bytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
 
     qint64 size() const override { return bytes_.size(); }
 
