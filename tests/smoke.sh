@@ -17,6 +17,9 @@ unset "${!DOMIVO_@}" WAYLAND_DISPLAY
 export XDG_DATA_HOME=${SMOKE_DATA_HOME:-$home} XDG_CONFIG_HOME=$home XDG_CACHE_HOME=$home XDG_RUNTIME_DIR=$home
 
 start_portal "$bin" "$home/portal.log" --port 0 --listings 50
+# Under the sanitizer, the application ends here with its whole stack of libraries, whose process-wide objects (the GL
+# driver's, D-Bus's) are not freed at exit; the tests that run in process look for leaks of ours.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 DOMIVO_SITE_ADDRESS=$PORTAL_ADDRESS DOMIVO_SCREEN=480x800 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=domivo.debug=true \
     "$bin/domivo" >"$home/app.log" 2>&1 &
 app=$!
