@@ -1,6 +1,8 @@
 #include "results/ListTest.h"
 
 #include "platform/controls/List.h"
+#include "support/HeldTimer.h"
+#include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 #include "views/HomeView.h"
 
@@ -199,6 +201,56 @@ TEST_F(DetailsTest, ContactsOpenLinksThatTheirTextCannotExtend)
     tapRow("emailList", 0);
     EXPECT_THAT(links().opened,
                 ElementsAre("tel:+380671112233", "mailto:a@example.com%3Fbcc%3Dspy@example.com%26body%3DHi"));
+}
+
+TEST_F(DetailsTest, FieldsOfAnyLengthTakeLessThanAFrameInTheListAndTheDetails)
+{
+    launch();
+    Record page;
+    get<Portal>()
+        .get(Constants::DATABASE_PROPERIES_URL)
+        .withFormat()
+        .send(
+            owner, [&](const Record& answer) { page = answer; }, [] { ADD_FAILURE(); });
+    waitUntil([&] { return !page.isNull(); });
+    const QByteArray sound = page.toJson();
+    // As long as an answer may hold them.
+    constexpr auto LONGEST = static_cast<qsizetype>(Record::MAX_TEXT_BYTES);
+    const QString digits(LONGEST, u'7');
+    const QString letters(LONGEST / 2, u'ж');
+    const QString phones = QString("+380501234567, ").repeated(LONGEST / 15);
+    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, Record>>{
+             {"price", digits},
+             {"address", letters},
+             {"description", letters},
+             {"usercard", Record::object({{"phone", phones}, {"email", letters}})},
+         }) {
+        SCOPED_TRACE(field);
+        page = Record::parse(sound);
+        page["results"].at(0).set(field, value);
+        page = Record::parse(page.toJson());
+        qint64 longest = 0;
+        const auto timed = [&](const Action& action) {
+            HeldTimer timer;
+            action();
+            longest = std::max(longest, timer.nsecsElapsed());
+        };
+        timed([&] { showPage(page); });
+        timed([&] { step(16ms); });
+        settle();
+        const QPointF card = centreOf(item(0));
+        timed([&] {
+            press(card);
+            release(card);
+        });
+        timed([&] { step(16ms); });
+        settle();
+        EXPECT_EQ(detailsId(), page["results"].at(0)["id"].integer());
+        back();
+        if (!IS_SANITIZED) {
+            EXPECT_LT(longest, 16'000'000);
+        }
+    }
 }
 
 TEST_F(DetailsTest, TheHeaderOffersWhatFitsTheListingShown)
