@@ -180,8 +180,8 @@ TEST_F(AnswerBudget, AnswersReadSideBySideStayWithinOneBudget)
 TEST_F(AnswerBudget, APageWalkStaysWithinOneBudgetInAll)
 {
     launch();
-    // Each page takes some two fifths of the budget, or half of it with the room that the walk gathers it in.
-    const std::string records = tinyRecords("{}", MAX_RECORD_BYTES / Record::MAX_COST_PER_BYTE * 2 / 5);
+    // Each page takes some two fifths of the budget in a few thousand records, fewer than a walk may gather.
+    const std::string records = tinyRecords(R"({"a":")" + std::string(17'000, 'x') + R"("})", MAX_RECORD_BYTES / 5);
     for (int page = 1; page <= 3; ++page) {
         const std::string next =
             page == 3 ? "null" : '"' + server.address() + "/walk?page=" + std::to_string(page + 1) + '"';
