@@ -1,5 +1,6 @@
 #include "results/ListTest.h"
 
+#include "models/vo/Listing.h"
 #include "platform/controls/List.h"
 #include "support/HeldTimer.h"
 #include "support/Sanitizer.h"
@@ -251,6 +252,19 @@ TEST_F(DetailsTest, FieldsOfAnyLengthTakeLessThanAFrameInTheListAndTheDetails)
             EXPECT_LT(longest, 16'000'000);
         }
     }
+}
+
+TEST_F(DetailsTest, AListingOfMorePhotosThanAnyInUseShowsAndHoldsOnlyTheFirst)
+{
+    server.execute("DELETE FROM photos WHERE listing_id = 101; WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                   "FROM k WHERE i < 1000) INSERT INTO photos (listing_id, caption) SELECT 101, 'Photo' FROM k");
+    launch();
+    search(101, 110);
+    open(0);
+    settle();
+    EXPECT_EQ(photosHeld(), Listing::MAX_PHOTOS);
+    EXPECT_EQ(find<Label>("photosCount").text(), QString::number(Listing::MAX_PHOTOS));
+    EXPECT_EQ(requests("GET", "/photos/").size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
 }
 
 TEST_F(DetailsTest, TheHeaderOffersWhatFitsTheListingShown)
