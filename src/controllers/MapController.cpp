@@ -13,6 +13,8 @@ namespace {
 
 constexpr Duration RESIZE_DURATION = 200ms;
 constexpr int ZOOM = 8;
+/// Longer than any address in use.
+constexpr qsizetype MAX_NAME_LENGTH = 200;
 
 std::optional<LatLngVO> positionOf(const Record& record)
 {
@@ -153,7 +155,9 @@ void MapController::clearMap()
 QString MapController::uniqueName(const Record& record, int index) const
 {
     const bool isDescribed = record.has("address") && record.has("description");
-    const QString plain = isDescribed ? record["address"].text() : "marker_" + QString::number(index);
+    // The name goes to the page in a script of its own: of a long address, the start tells the markers apart as well.
+    const QString plain =
+        isDescribed ? record["address"].text().left(MAX_NAME_LENGTH) : "marker_" + QString::number(index);
     QString name = plain;
     for (int number = 2; markersDict_.contains(name); ++number)
         name = plain + " #" + QString::number(number);

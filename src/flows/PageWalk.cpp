@@ -8,6 +8,7 @@ struct Progress {
     PageWalk walk;
     Record::Items records;
     QSet<QString> followed;
+    qsizetype listed = 0;
     /// What the pages' records take, together with the room gathered for them.
     std::size_t spent = 0;
 };
@@ -23,9 +24,15 @@ void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progr
         const Record results = page["results"];
         const QString link = page["next"].text();
         progress->spent += response.recordBytes + sizeof(Record) * static_cast<std::size_t>(results.size());
+        progress->listed += results.size();
         if (walk.onPage)
             walk.onPage();
 
+        if (progress->listed > PageWalk::MAX_RECORDS) {
+            // Only what came before is handed on, as after a page that failed.
+            walk.onFailure(progress->records);
+            return;
+        }
         if (link.isEmpty() && progress->records.empty()) {
             // A list of one page is handed on as it came, with nothing copied.
             walk.onDone(results);
@@ -34,7 +41,8 @@ void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progr
         std::ranges::copy(results, std::back_inserter(progress->records));
         if (link.isEmpty()) {
             walk.onDone(Record::listReleasedAside(std::exchange(progress->records, {})));
-        } else if (progress->followed.contains(link) || progress->spent >= MAX_RECORD_BYTES) {
+        } else if (progress->followed.contains(link) || progress->spent >= MAX_RECORD_BYTES ||
+                   progress->followed.size() + 1 >= PageWalk::MAX_PAGES) {
             // Links that run in a circle would be followed for ever, and pages past the budget gathered without end.
             walk.onFailure(progress->records);
         } else {

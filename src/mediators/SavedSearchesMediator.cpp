@@ -7,10 +7,16 @@
 
 using namespace TextConstants;
 
+namespace {
+/// Each search is a panel of its own, and asks for its region: ten thousand took 600 MB and a minute and a half.
+constexpr std::size_t MAX_SHOWN = 100;
+} // namespace
+
 void SavedSearchesMediator::viewAdded(SavedSearchesView&)
 {
     announce("SavedSearchesPage", SAVED_SEARCHES());
-    searches_ = user_->savedSearches().items();
+    const Record::Items& searches = user_->savedSearches().items();
+    searches_.assign(searches.begin(), searches.begin() + std::min(searches.size(), MAX_SHOWN));
     if (searches_.empty()) {
         popups->info(PopUpEvent::NO_SAVED_SEARCHES());
         openProfile();

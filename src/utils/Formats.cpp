@@ -1,9 +1,16 @@
 #include "utils/Formats.h"
 
-QString Formats::groupedByThousands(QString digits)
+QString Formats::groupedByThousands(const QString& digits)
 {
-    const qsizetype wholeDigits = digits.contains('.') ? digits.indexOf('.') : digits.size();
-    for (qsizetype cut = wholeDigits - 3; cut > 0; cut -= 3)
-        digits.insert(cut, ',');
-    return digits;
+    const qsizetype point = digits.indexOf('.');
+    const qsizetype wholeDigits = point < 0 ? digits.size() : point;
+    // In one pass: a comma inserted at a time moves all that follows it, which for a long text takes seconds.
+    QString grouped;
+    grouped.reserve(digits.size() + wholeDigits / 3);
+    for (qsizetype index = 0; index < digits.size(); ++index) {
+        if (index > 0 && index < wholeDigits && (wholeDigits - index) % 3 == 0)
+            grouped += ',';
+        grouped += digits[index];
+    }
+    return grouped;
 }

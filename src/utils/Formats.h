@@ -6,7 +6,7 @@
 namespace Formats {
 
 /// "1234567" becomes "1,234,567".
-QString groupedByThousands(QString digits);
+QString groupedByThousands(const QString& digits);
 
 /// The local time as the portal wants it on a saved item, without a zone.
 inline QString createdStamp(const QDateTime& localTime)

@@ -6,6 +6,7 @@
 #include "models/FiltersModel.h"
 #include "models/ResultsModel.h"
 #include "models/constants/ValueTable.h"
+#include "models/vo/Listing.h"
 #include "utils/CloneObjectsUtil.h"
 
 using namespace TextConstants;
@@ -14,8 +15,12 @@ void EditPropertyView::postConstruct()
 {
     data = Inject<ResultsModel>()->currentResultObject;
     QStringList numbers;
-    for (const Record& phone : data["phones"])
+    for (const Record& phone : data["phones"]) {
+        // Each is a field of its own.
+        if (numbers.size() == Listing::MAX_PHONES)
+            break;
         numbers.append(phone.text());
+    }
 
     beginForm();
     addCommonRows({});
@@ -50,5 +55,5 @@ void EditPropertyView::showValues()
         field->setText(data[field->objectName().toStdString()].text());
 
     // A copy of the list, since deleting a photo takes it out of the record while later ones are still loading.
-    pictureContainer->showExisting(CloneObjectsUtil::cloneObject(data["images"]));
+    pictureContainer->showExisting(CloneObjectsUtil::cloneObject(Listing::shownPhotos(data["images"])));
 }

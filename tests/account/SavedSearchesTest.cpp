@@ -138,6 +138,20 @@ TEST_F(SavedSearchesTest, OnlyReadableQueriesGetAPanelAndAMissingRegionLeadsBack
     EXPECT_NE(title(), SAVED_SEARCHES());
 }
 
+TEST_F(SavedSearchesTest, NoMoreThanAHundredAreShown)
+{
+    server.execute(R"(WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 150)
+        INSERT INTO saved_searches (user_id, region_id, query) SELECT 1, 3, '{"deal_type":"sale"}' FROM k)");
+    launch();
+    tap("profileBtn");
+    signIn();
+    waitForNoPopup();
+    tap("searchesArrowButton");
+    waitForNoPopup();
+    settle();
+    EXPECT_THAT(panels(), SizeIs(100));
+}
+
 TEST_F(SavedSearchesTest, ARerunFindsWhatItsSummarySaysAndCanBeRefined)
 {
     server.execute(R"(UPDATE saved_searches SET query = '{"deal_type":"rent","property_type":"flat","price_from":"50",

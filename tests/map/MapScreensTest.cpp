@@ -10,10 +10,15 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/WebView.h"
 #include "platform/display/Image.h"
+#include "support/HeldTimer.h"
+#include "support/Sanitizer.h"
+#include "utils/Metrics.h"
 #include "views/DetailsView.h"
 #include "views/ListScreens.h"
 #include "views/MapResultsView.h"
 #include "views/SearchView.h"
+
+#include <QTest>
 
 using namespace TextConstants;
 using Kind = portal::Fault::Kind;
@@ -281,5 +286,36 @@ TEST_F(MapTest, ACardWithoutAUsablePhotoShowsThePlaceholder)
         settle();
         EXPECT_EQ(all<Image>(&waitFor<MapPropertyItem>()).at(0)->pictureName(), Constants::NO_IMAGE);
         EXPECT_FALSE(has("busyIndicator"));
+    }
+}
+
+TEST_F(MapTest, MarkersOfListingsWithLongAddressesTakeLessThanAFrame)
+{
+    launch();
+    const QString address(static_cast<qsizetype>(Record::MAX_TEXT_BYTES) / 2, u'ж');
+    Record listings = Record::list();
+    for (int i = 0; i < MapController::MAX_MARKERS; ++i)
+        listings.append(Record::object({{"id", i + 1},
+                                        {"coords_x", 30 + 0.1 * (i % 10)},
+                                        {"coords_y", 50 + 0.1 * (i / 10)},
+                                        {"address", address},
+                                        {"description", ""}}));
+    map().addMarkers(listings);
+    map().createMap(Metrics().belowHeader);
+    bool loaded = false;
+    ListenerSet owner;
+    find<WebView>("map").loaded.listen(owner, [&] { loaded = true; });
+    qint64 longest = 0;
+    for (const Duration start = clock().now(); !loaded;) {
+        ASSERT_LT(clock().now() - start, 60s);
+        QTest::qSleep(1);
+        HeldTimer timer;
+        step(16ms);
+        longest = std::max(longest, timer.nsecsElapsed());
+    }
+    page.ready();
+    EXPECT_FALSE(page.markers().empty() && page.clusters().empty());
+    if (!IS_SANITIZED) {
+        EXPECT_LT(longest, 16'000'000);
     }
 }

@@ -6,6 +6,8 @@
 #include "flows/Popups.h"
 #include "platform/controls/VirtualList.h"
 #include "platform/display/LayerManager.h"
+#include "support/HeldTimer.h"
+#include "support/Sanitizer.h"
 
 #include <QPainter>
 
@@ -90,6 +92,36 @@ TEST_F(Controls, ATextNeverLeavesItsBoxAndIsNeverMarkup)
     }
     settle();
     EXPECT_TRUE(requests("GET", "leak").empty());
+}
+
+TEST_F(Controls, ATextOfAnyLengthTakesLessThanAFrame)
+{
+    constexpr qint64 FRAME_NS = 16'000'000;
+    const qsizetype length = 10 << 20;
+    // As each is used: a line as wide as the screen, a paragraph as high as its text, a message in a popup.
+    for (const auto& [fit, box] : {std::pair(TextFit::Shrink, QSizeF(440, 30)),
+                                   {TextFit::Wrap, QSizeF(440, 0)},
+                                   {TextFit::WrapAndShrink, QSizeF(440, 200)}}) {
+        for (const QString& unit : {QString("w"), QString("ab cd "), QString("a\n"), QString(u'\u200B')}) {
+            SCOPED_TRACE(unit.toStdString() + ' ' + std::to_string(static_cast<int>(fit)));
+            const QString text = unit.repeated(length / unit.size());
+            HeldTimer timer;
+            auto* label = sheet->place<Label>({{10, 10}, box}, text, Styles::text().fitted(fit));
+            if (box.height() == 0)
+                label->fitHeight();
+            label->naturalWidth();
+            label->isElided();
+            const qint64 measured = timer.nsecsElapsed();
+            timer.restart();
+            step(16ms);
+            const qint64 drawn = timer.nsecsElapsed();
+            if (!IS_SANITIZED) {
+                EXPECT_LT(measured, FRAME_NS);
+                EXPECT_LT(drawn, FRAME_NS);
+            }
+            label->dispose();
+        }
+    }
 }
 
 TEST_F(Controls, InputsRestrictMaskMoveOnAndAreDeafBehindAPopup)

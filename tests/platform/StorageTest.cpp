@@ -105,6 +105,17 @@ TEST(Record, ReadingCountsWhatTheRecordsTakeAndStopsAtTheBudget)
     const auto objectOf = [](qsizetype keys) { return '{' + QByteArray(R"("a":0,)").repeated(keys - 1) + R"("a":0})"; };
     EXPECT_EQ(Record::read(objectOf(Record::MAX_MEMBERS)).outcome, Reading::Outcome::Read);
     EXPECT_EQ(Record::read(objectOf(Record::MAX_MEMBERS + 1)).outcome, Reading::Outcome::TooLarge);
+    // So is the length of a text or a key, counted in bytes once unescaped.
+    for (const char* shape : {R"(["%1"])", R"({"%1":0})"}) {
+        for (const auto& [unit, decoded] :
+             {std::pair(QByteArray("aa"), 2), {QString(u'ж').toUtf8(), 2}, {QByteArray(R"(\u0436)"), 2}}) {
+            const auto textOf = [&](std::size_t bytes) {
+                return QString(shape).arg(unit.repeated(static_cast<qsizetype>(bytes) / decoded)).toUtf8();
+            };
+            EXPECT_EQ(Record::read(textOf(Record::MAX_TEXT_BYTES)).outcome, Reading::Outcome::Read);
+            EXPECT_EQ(Record::read(textOf(Record::MAX_TEXT_BYTES + 2)).outcome, Reading::Outcome::TooLarge);
+        }
+    }
 
     const QByteArray tooMany = listOf("{}", 20'000'000);
     EXPECT_FALSE(Record::tryParse(tooMany));

@@ -11,6 +11,7 @@
 #include "models/FiltersModel.h"
 #include "models/ResultsModel.h"
 #include "models/UserModel.h"
+#include "models/vo/Listing.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
@@ -251,6 +252,23 @@ TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
     EXPECT_EQ(all<PhotoPage>().size(), 2U);
     EXPECT_EQ(std::ranges::count(all<Image>(), Constants::NO_IMAGE, &Image::pictureName), 1);
     EXPECT_EQ(text("phone0"), "");
+}
+
+TEST_F(Publish, AListingOfMorePhotosAndPhonesThanAnyInUseOffersOnlyTheFirst)
+{
+    launchSignedIn();
+    get<UserModel>().userInformation().set("phones", Record());
+    Record listing = Record::parse(R"({"id":1,"images":[],"phones":[]})");
+    for (int i = 0; i < 1000; ++i) {
+        listing["images"].append(Record::object({{"id", i}, {"url", "/photos/1.jpg"}}));
+        listing["phones"].append("380501234567");
+    }
+    get<ResultsModel>().currentResultObject = listing;
+    get<Navigator>().open(Screen::EditPropertyView);
+    settle();
+    EXPECT_EQ(all<PhotoPage>().size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
+    EXPECT_TRUE(has("phone" + QString::number(Listing::MAX_PHONES - 1)));
+    EXPECT_FALSE(has("phone" + QString::number(Listing::MAX_PHONES)));
 }
 
 TEST_F(Publish, ASiteAddressThatEndsInASlashMakesNoEmptyPathSegment)

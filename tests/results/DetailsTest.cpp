@@ -1,6 +1,9 @@
 #include "results/ListTest.h"
 
+#include "models/vo/Listing.h"
 #include "platform/controls/List.h"
+#include "support/HeldTimer.h"
+#include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 #include "views/HomeView.h"
 
@@ -199,6 +202,69 @@ TEST_F(DetailsTest, ContactsOpenLinksThatTheirTextCannotExtend)
     tapRow("emailList", 0);
     EXPECT_THAT(links().opened,
                 ElementsAre("tel:+380671112233", "mailto:a@example.com%3Fbcc%3Dspy@example.com%26body%3DHi"));
+}
+
+TEST_F(DetailsTest, FieldsOfAnyLengthTakeLessThanAFrameInTheListAndTheDetails)
+{
+    launch();
+    Record page;
+    get<Portal>()
+        .get(Constants::DATABASE_PROPERIES_URL)
+        .withFormat()
+        .send(
+            owner, [&](const Record& answer) { page = answer; }, [] { ADD_FAILURE(); });
+    waitUntil([&] { return !page.isNull(); });
+    const QByteArray sound = page.toJson();
+    // As long as an answer may hold them.
+    constexpr auto LONGEST = static_cast<qsizetype>(Record::MAX_TEXT_BYTES);
+    const QString digits(LONGEST, u'7');
+    const QString letters(LONGEST / 2, u'ж');
+    const QString phones = QString("+380501234567, ").repeated(LONGEST / 15);
+    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, Record>>{
+             {"price", digits},
+             {"address", letters},
+             {"description", letters},
+             {"usercard", Record::object({{"phone", phones}, {"email", letters}})},
+         }) {
+        SCOPED_TRACE(field);
+        page = Record::parse(sound);
+        page["results"].at(0).set(field, value);
+        page = Record::parse(page.toJson());
+        qint64 longest = 0;
+        const auto timed = [&](const Action& action) {
+            HeldTimer timer;
+            action();
+            longest = std::max(longest, timer.nsecsElapsed());
+        };
+        timed([&] { showPage(page); });
+        timed([&] { step(16ms); });
+        settle();
+        const QPointF card = centreOf(item(0));
+        timed([&] {
+            press(card);
+            release(card);
+        });
+        timed([&] { step(16ms); });
+        settle();
+        EXPECT_EQ(detailsId(), page["results"].at(0)["id"].integer());
+        back();
+        if (!IS_SANITIZED) {
+            EXPECT_LT(longest, 16'000'000);
+        }
+    }
+}
+
+TEST_F(DetailsTest, AListingOfMorePhotosThanAnyInUseShowsAndHoldsOnlyTheFirst)
+{
+    server.execute("DELETE FROM photos WHERE listing_id = 101; WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                   "FROM k WHERE i < 1000) INSERT INTO photos (listing_id, caption) SELECT 101, 'Photo' FROM k");
+    launch();
+    search(101, 110);
+    open(0);
+    settle();
+    EXPECT_EQ(photosHeld(), Listing::MAX_PHOTOS);
+    EXPECT_EQ(find<Label>("photosCount").text(), QString::number(Listing::MAX_PHOTOS));
+    EXPECT_EQ(requests("GET", "/photos/").size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
 }
 
 TEST_F(DetailsTest, TheHeaderOffersWhatFitsTheListingShown)

@@ -94,7 +94,16 @@ TEST_F(AnswerBudget, AnAccountWithLongListsKeepsNoneOfThem)
         R"({"results":[{"first_name":"a","last_name":"b","user":1,"phones":)" + tinyRecords(R"("")") + "}]}";
     const std::string ids = R"({"results":[{"usertype":1,"saved_searches":[],"saved_properties__properties_ids":)" +
                             tinyRecords("0") + "}]}";
-    for (const auto& [path, body] : {std::pair("/user_person/", phones), {"/user/", ids}}) {
+    // And lists that are read well within the budget, but longer than any account holds.
+    const auto longList = [](const std::string& item) {
+        return '[' + QByteArray::fromStdString(item + ',').repeated(PageWalk::MAX_RECORDS).toStdString() + item + ']';
+    };
+    const std::string manyPhones =
+        R"({"results":[{"first_name":"a","last_name":"b","user":1,"phones":)" + longList(R"("380501234567")") + "}]}";
+    const std::string manyIds =
+        R"({"results":[{"usertype":1,"saved_searches":[],"saved_properties__properties_ids":)" + longList("1") + "}]}";
+    for (const auto& [path, body] :
+         {std::pair("/user_person/", phones), {"/user/", ids}, {"/user_person/", manyPhones}, {"/user/", manyIds}}) {
         SCOPED_TRACE(path);
         quit();
         store("savedUser", "{}");
@@ -104,7 +113,7 @@ TEST_F(AnswerBudget, AnAccountWithLongListsKeepsNoneOfThem)
         answer(path, 200, body, -1);
         signIn();
         readMessage(AN_ERROR_OCCURED());
-        EXPECT_LT(QFileInfo(settings.dataDirectory + "/savedUser.json").size(), 1 << 20);
+        EXPECT_LT(QFileInfo(settings.dataDirectory + "/savedUser.json").size(), 16 << 10);
         // Never asked for again: two steps of the sign-in ask for the user's own record once each.
         EXPECT_LE(requests("GET", path).size(), path == std::string("/user/") ? 2U : 1U);
         server.clearFaults();
@@ -180,8 +189,8 @@ TEST_F(AnswerBudget, AnswersReadSideBySideStayWithinOneBudget)
 TEST_F(AnswerBudget, APageWalkStaysWithinOneBudgetInAll)
 {
     launch();
-    // Each page takes some two fifths of the budget, or half of it with the room that the walk gathers it in.
-    const std::string records = tinyRecords("{}", MAX_RECORD_BYTES / Record::MAX_COST_PER_BYTE * 2 / 5);
+    // Each page takes some two fifths of the budget in a few thousand records, fewer than a walk may gather.
+    const std::string records = tinyRecords(R"({"a":")" + std::string(17'000, 'x') + R"("})", MAX_RECORD_BYTES / 5);
     for (int page = 1; page <= 3; ++page) {
         const std::string next =
             page == 3 ? "null" : '"' + server.address() + "/walk?page=" + std::to_string(page + 1) + '"';

@@ -236,6 +236,46 @@ TEST_F(Requests, APageWalkInACircleFails)
     waitUntil([&] { return failed; });
 }
 
+TEST_F(Requests, AWalkOfMoreRecordsOrPagesThanAnyInUseFails)
+{
+    const auto records = [](qsizetype count) {
+        std::string list = "[";
+        for (qsizetype i = 0; i < count; ++i)
+            list += R"({"id":1},)";
+        list.back() = ']';
+        return count == 0 ? std::string("[]") : list;
+    };
+    const auto link = [this](qsizetype page) {
+        return '"' + server.address() + "/walk/" + std::to_string(page) + "/\"";
+    };
+    struct Case {
+        qsizetype pages;
+        qsizetype perPage;
+        bool succeeds;
+    };
+    for (const auto& [pages, perPage, succeeds] :
+         {Case{1, PageWalk::MAX_RECORDS, true}, Case{1, PageWalk::MAX_RECORDS + 1, false},
+          Case{2, PageWalk::MAX_RECORDS / 2 + 1, false}, Case{PageWalk::MAX_PAGES, 0, true},
+          Case{PageWalk::MAX_PAGES + 1, 0, false}}) {
+        SCOPED_TRACE(std::to_string(pages) + " of " + std::to_string(perPage));
+        server.clearFaults();
+        const std::string list = records(perPage);
+        for (qsizetype page = 1; page <= pages; ++page)
+            server.inject(
+                {.kind = Kind::Answer,
+                 .targetContains = "/walk/" + std::to_string(page) + "/?",
+                 .status = 200,
+                 .body = R"({"results":)" + list + R"(,"next":)" + (page == pages ? "null" : link(page + 1)) + "}"});
+        std::optional<bool> outcome;
+        const auto follow = [this](const QString& address) { return api().get(address); };
+        PageWalk{follow("/walk/1/"), follow, [&](const auto&) { outcome = true; },
+                 [&](const auto&) { outcome = false; }}
+            .start(owner);
+        waitUntil([&] { return outcome.has_value(); });
+        EXPECT_EQ(outcome, succeeds);
+    }
+}
+
 TEST_F(Requests, AWalkAsksForEveryPageInJsonOnceWhateverItsLinkHolds)
 {
     const std::string user = server.address() + "/mobile_api/user/";

@@ -7,9 +7,21 @@
 namespace {
 /// The largest texture that every GPU takes.
 constexpr qreal MAX_EXTENT = 8192;
+
+/// No more than can be shown is kept, so that neither the text nor its copies cost for what a box never shows.
+TextRuns bounded(TextRuns runs)
+{
+    qsizetype left = TextBlock::MAX_CHARACTERS;
+    for (TextRun& run : runs) {
+        run.text.truncate(left);
+        left -= run.text.size();
+    }
+    return runs;
+}
+
 } // namespace
 
-Label::Label(const QString& text, TextStyle style) : style_(std::move(style)), runs_{{text, style_}}
+Label::Label(const QString& text, TextStyle style) : style_(std::move(style)), runs_(bounded({{text, style_}}))
 {
     setAccessible(QAccessible::StaticText);
 }
@@ -21,7 +33,7 @@ void Label::setText(const QString& text)
 
 void Label::setRuns(TextRuns runs)
 {
-    runs_ = std::move(runs);
+    runs_ = bounded(std::move(runs));
     invalidate();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace {
 
 constexpr qreal EM_PER_LINE = 0.86;
@@ -11,28 +13,62 @@ constexpr qreal MIN_SCALE = 0.6;
 constexpr qreal SCALE_STEP = 0.05;
 /// A line may overhang its box by its own leading without losing a stroke.
 constexpr qreal HEIGHT_TOLERANCE = 1.1;
-constexpr int MAX_CHARACTERS = 20'000;
+/// No letter of the fonts in use is narrower than this, a space included.
+constexpr qreal NARROWEST_EM = 0.2;
 constexpr QChar ELLIPSIS = u'…';
+
+/// The most characters that the box could show, at the smallest size that the style allows: laying out a text costs
+/// time for each of its characters, shown or not, and a text of the portal may be of any length.
+qsizetype capacity(const TextRuns& runs, const TextStyle& style, QSizeF box)
+{
+    qreal size = style.size;
+    for (const TextRun& run : runs)
+        size = std::min(size, run.style.size);
+    const qreal line = std::max(1.0, size * (style.fit == TextFit::Wrap ? 1 : MIN_SCALE));
+    const qreal lines = style.fit == TextFit::Shrink ? 1 : std::floor(box.height() / line) + 1;
+    const qreal perLine = std::floor(box.width() / (NARROWEST_EM * EM_PER_LINE * line)) + 1;
+    return static_cast<qsizetype>(std::min<qreal>(TextBlock::MAX_CHARACTERS, std::max(0.0, lines * perLine)));
+}
 
 } // namespace
 
 TextBlock::TextBlock(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, QSizeF box)
     : assets_(assets), runs_(runs), style_(style), box_(box)
 {
+    const qsizetype most = capacity(runs, style, box);
     for (const TextRun& run : runs)
-        text_ += run.text;
-    text_.truncate(MAX_CHARACTERS);
+        text_ += QStringView(run.text).left(most - text_.size());
     text_.replace('\r', QChar(0x200B));
     text_.replace('\n', style.fit == TextFit::Shrink ? QChar::Space : QChar::LineSeparator);
 
-    qreal scale = 1;
-    while (!layOut(scale, static_cast<int>(text_.size()), false)) {
-        if (style.fit == TextFit::Wrap || scale - SCALE_STEP < MIN_SCALE) {
-            elide(scale);
-            break;
-        }
-        scale -= SCALE_STEP;
+    const auto length = static_cast<int>(text_.size());
+    if (layOut(1, length, false))
+        return;
+    if (style.fit == TextFit::Wrap) {
+        elide(1);
+        return;
     }
+    // The largest step that fits, found by halving, since a smaller size never fits worse: each try lays out the
+    // whole text.
+    const auto scaleAt = [](int step) { return 1 - step * SCALE_STEP; };
+    const int steps = qRound((1 - MIN_SCALE) / SCALE_STEP);
+    int first = 1;
+    int last = steps;
+    std::optional<int> fitting;
+    int tried = 0;
+    while (first <= last) {
+        tried = (first + last) / 2;
+        if (layOut(scaleAt(tried), length, false)) {
+            fitting = tried;
+            last = tried - 1;
+        } else {
+            first = tried + 1;
+        }
+    }
+    if (!fitting)
+        elide(scaleAt(steps));
+    else if (tried != *fitting)
+        layOut(scaleAt(*fitting), length, false);
 }
 
 QFont TextBlock::fontOf(const AssetStore& assets, const TextStyle& style, qreal scale)

@@ -11,6 +11,10 @@ class AssetStore;
 /// Text runs broken into lines and fitted into a box.
 class TextBlock {
 public:
+    /// The most characters that a text shows, three times the longest description in use: laying out more would hold
+    /// the screen for longer than a frame.
+    static constexpr qsizetype MAX_CHARACTERS = 3'000;
+
     /// `style` gives the alignment and the way of fitting.
     TextBlock(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, QSizeF box);
 

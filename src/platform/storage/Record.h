@@ -60,8 +60,13 @@ public:
     /// whole where it changes, so that the number must not be a text's to choose: no answer in use comes near it.
     static constexpr std::size_t MAX_MEMBERS = 1000;
 
-    /// Stops, and keeps nothing, once the records would take more than the budget, or an object more keys than
-    /// `MAX_MEMBERS`.
+    /// The longest text or key that a text may hold, in bytes of UTF-8: a hundred times the longest description in
+    /// use. Every screen that shows a text copies it and measures it on the main thread, so that its length must not
+    /// be a text's to choose either.
+    static constexpr std::size_t MAX_TEXT_BYTES = 100'000;
+
+    /// Stops, and keeps nothing, once the records would take more than the budget, an object more keys than
+    /// `MAX_MEMBERS`, or a text or key more bytes than `MAX_TEXT_BYTES`.
     static Reading read(const QByteArray& json, ReadLimits limits = {});
     /// Throws `JsonError` for a text that is not JSON or whose records would take more than `MAX_RECORD_BYTES`.
     static Record parse(const QByteArray& json);

@@ -42,6 +42,8 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return put(value); }
     bool string(string_t& value) override
     {
+        if (!isShort(value))
+            return false;
         // Qt reserves a character per byte, which is twice what Cyrillic needs.
         QString text = QString::fromStdString(value);
         text.squeeze();
@@ -58,7 +60,7 @@ public:
     bool key(string_t& key) override
     {
         Record::Members& members = open_[depth_ - 1].members;
-        if (members.size() == Record::MAX_MEMBERS) {
+        if (members.size() == Record::MAX_MEMBERS || !isShort(key)) {
             failure = Reading::Outcome::TooLarge;
             return false;
         }
@@ -134,6 +136,14 @@ private:
     }
 
     bool open() { return ++depth_ <= MAX_DEPTH; }
+
+    bool isShort(const string_t& text)
+    {
+        if (text.size() <= Record::MAX_TEXT_BYTES)
+            return true;
+        failure = Reading::Outcome::TooLarge;
+        return false;
+    }
 
     bool put(Record value)
     {

@@ -13,6 +13,26 @@ using namespace TextConstants;
 namespace {
 
 constexpr Duration PANEL_DURATION = 400ms;
+/// The most phones or addresses shown: a listing has one or two, and each is a row of its own.
+constexpr qsizetype MAX_CONTACTS = 10;
+/// A row longer than the longest address that mail allows is neither a phone nor an address.
+constexpr qsizetype MAX_CONTACT_LENGTH = 254;
+
+/// The rows of a list joined by commas, as far as they are shown.
+QStringList contactRows(const QString& joined)
+{
+    QStringList rows;
+    const QStringView all(joined);
+    for (qsizetype start = 0; start <= all.size() && rows.size() < MAX_CONTACTS;) {
+        const qsizetype comma = all.indexOf(u", ", start);
+        const qsizetype end = comma < 0 ? all.size() : comma;
+        const QStringView row = all.mid(start, end - start).trimmed();
+        if (!row.isEmpty() && row.size() <= MAX_CONTACT_LENGTH)
+            rows.append(row.toString());
+        start = end + 2;
+    }
+    return rows;
+}
 
 Sprite& addHeading(Stack& column, const QString& text)
 {
@@ -68,8 +88,7 @@ DetailsComponent::DetailsComponent(const Record& result)
 
 void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact, const QString& joined)
 {
-    QStringList rows = joined.split(", ");
-    rows.removeIf([](const QString& row) { return row.trimmed().isEmpty(); });
+    const QStringList rows = contactRows(joined);
     TogglePanel* panel =
         accordion.addPanel({contact.label() + (rows.isEmpty() ? "  - " : " "), contact.icon, !rows.isEmpty()});
     named(panel, contact.name + QString("Panel"));

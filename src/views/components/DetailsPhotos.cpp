@@ -52,7 +52,7 @@ void DetailsPhotos::destroyImages()
 void DetailsPhotos::showOverlays()
 {
     const Metrics m;
-    const int photos = listing_["images"].size();
+    const int photos = photosContainer_->count();
     const qreal bandHeight = 0.065 * m.height;
     const QRectF band(0, height() - bandHeight, (photos > 9 ? 1.3 : 1) * m.width / 7, bandHeight);
     overlays_->disposeChildren();
@@ -73,7 +73,7 @@ void DetailsPhotos::showCount()
     countBand_->disposeChildren();
     countBand_->place<Image>(camera, Constants::CAMERA_ICON);
     named(countBand_->place<Label>({0, 0, camera.left() - icon / 4, countBand_->height()},
-                                   QString::number(listing_["images"].size()), style),
+                                   QString::number(photosContainer_->count()), style),
           "photosCount");
 }
 

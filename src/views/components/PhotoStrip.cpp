@@ -3,9 +3,10 @@
 #include "Constants.h"
 #include "customComponents/ListingPhoto.h"
 #include "flows/PhotoLoader.h"
+#include "models/vo/Listing.h"
 #include "platform/display/Image.h"
 
-PhotoStrip::PhotoStrip(Record images) : ScrollContainer(Qt::Horizontal), images_(std::move(images))
+PhotoStrip::PhotoStrip(const Record& images) : ScrollContainer(Qt::Horizontal), images_(Listing::shownPhotos(images))
 {
     setPaging(true);
     scrolled.listen(listeners, [this] { isBrowsed_ |= isMoving(); });

@@ -8,7 +8,8 @@ class PhotoLoader;
 /// A listing's photos side by side, one per page, each centred in whatever height the strip has.
 class PhotoStrip : public ScrollContainer {
 public:
-    explicit PhotoStrip(Record images);
+    /// Shows no more than `Listing::MAX_PHOTOS` of them.
+    explicit PhotoStrip(const Record& images);
 
     /// Fetches the photos one after the other. With none to fetch it shows the picture for no photo.
     void load();
@@ -16,6 +17,7 @@ public:
     void unload();
     /// Of the photo in view.
     QString caption() const { return images_.at(pageIndex())["caption"].text(); }
+    int count() const { return images_.size(); }
 
     Signal<> firstPhotoShown;
     Signal<> allPhotosShown;
