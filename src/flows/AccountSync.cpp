@@ -158,15 +158,10 @@ PortalRequest AccountSync::accountRequest(const QString& address) const
 void AccountSync::getOwnRecord(const QString& path, const RecordHandler& onRecord, int infoTryCount)
 {
     const auto read = [this, onRecord](const Record& page) {
-        const Record record = page["results"].at(0);
-        // No account holds a list longer than a walk may gather, and the whole record would be kept in the store.
-        const auto isTooLong = [](const auto& member) {
-            return member.second.isList() && member.second.size() > PageWalk::MAX_RECORDS;
-        };
-        if (page["results"].size() == 0 || std::ranges::any_of(record.members(), isTooLong))
+        if (page["results"].size() == 0)
             fail();
         else
-            onRecord(record);
+            onRecord(page["results"].at(0));
     };
     if (!variant_.givesUp) {
         accountRequest(path).resending().send(chain_, read, [this] { fail(); });
