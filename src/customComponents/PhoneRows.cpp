@@ -4,12 +4,14 @@
 #include "customComponents/CustomTextInputField.h"
 #include "customComponents/Styles.h"
 
-PhoneRows::PhoneRows(const QStringList& phones, const QString& prompt) : Stack(Qt::Vertical, Metrics().margin)
+PhoneRows::PhoneRows(const QStringList& phones, const QString& prompt)
+    : Stack(Qt::Vertical, Metrics().margin), kept_(phones.mid(MAX_ROWS))
 {
     const Metrics m;
     const qsizetype codeLength = withCountryCode({}).size();
     setWidth(m.inner);
-    for (const QString& phone : phones.isEmpty() ? QStringList{QString()} : phones)
+    for (const QString& phone :
+         phones.isEmpty() ? QStringList{QString()} : phones.first(std::min(phones.size(), MAX_ROWS)))
         addRow(phone.mid(codeLength), prompt);
 
     const auto rows = childSprites();

@@ -15,12 +15,8 @@ void EditPropertyView::postConstruct()
 {
     data = Inject<ResultsModel>()->currentResultObject;
     QStringList numbers;
-    for (const Record& phone : data["phones"]) {
-        // Each is a field of its own.
-        if (numbers.size() == Listing::MAX_PHONES)
-            break;
+    for (const Record& phone : data["phones"])
         numbers.append(phone.text());
-    }
 
     beginForm();
     addCommonRows({});

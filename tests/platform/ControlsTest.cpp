@@ -110,7 +110,8 @@ TEST_F(Controls, ATextOfAnyLengthTakesLessThanAFrame)
             if (box.height() == 0)
                 label->fitHeight();
             label->naturalWidth();
-            label->isElided();
+            // However it is cut, the text is seen to go on.
+            EXPECT_TRUE(label->isElided());
             const qint64 measured = timer.nsecsElapsed();
             timer.restart();
             step(16ms);

@@ -4,6 +4,7 @@
 #include "PendingPhotos.h"
 #include "customComponents/ChoiceRow.h"
 #include "customComponents/CustomTextInputField.h"
+#include "customComponents/PhoneRows.h"
 #include "customComponents/PhotoTile.h"
 #include "customComponents/ResultItem.h"
 #include "flows/Navigator.h"
@@ -254,21 +255,28 @@ TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
     EXPECT_EQ(text("phone0"), "");
 }
 
-TEST_F(Publish, AListingOfMorePhotosAndPhonesThanAnyInUseOffersOnlyTheFirst)
+TEST_F(Publish, AListingOfMorePhotosAndPhonesThanAnyInUseOffersOnlyTheFirstAndKeepsTheRest)
 {
     launchSignedIn();
     get<UserModel>().userInformation().set("phones", Record());
     Record listing = Record::parse(R"({"id":1,"images":[],"phones":[]})");
+    Record::Items phones;
     for (int i = 0; i < 1000; ++i) {
         listing["images"].append(Record::object({{"id", i}, {"url", "/photos/1.jpg"}}));
-        listing["phones"].append("380501234567");
+        phones.emplace_back(QString("38050%1").arg(i, 7, 10, QChar('0')));
     }
+    listing.set("phones", Record::list(phones));
     get<ResultsModel>().currentResultObject = listing;
     get<Navigator>().open(Screen::EditPropertyView);
     settle();
     EXPECT_EQ(all<PhotoPage>().size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
-    EXPECT_TRUE(has("phone" + QString::number(Listing::MAX_PHONES - 1)));
-    EXPECT_FALSE(has("phone" + QString::number(Listing::MAX_PHONES)));
+    EXPECT_TRUE(has("phone" + QString::number(PhoneRows::MAX_ROWS - 1)));
+    EXPECT_FALSE(has("phone" + QString::number(PhoneRows::MAX_ROWS)));
+
+    // Saving sends every number, those without a row as they came.
+    apply();
+    waitUntil([this] { return !sentBody().isNull(); });
+    EXPECT_EQ(sentBody()["phones"].toJson(), Record::list(std::move(phones)).toJson());
 }
 
 TEST_F(Publish, ASiteAddressThatEndsInASlashMakesNoEmptyPathSegment)

@@ -20,9 +20,6 @@ inline bool isMissing(const Record& listing)
 /// of the screen while its listing is in view.
 inline constexpr int MAX_PHOTOS = 30;
 
-/// The most phones of a listing that its form offers to change, more than any listing in use has.
-inline constexpr qsizetype MAX_PHONES = 10;
-
 /// Those of its photos that are shown.
 inline Record shownPhotos(const Record& images)
 {

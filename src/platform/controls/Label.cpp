@@ -8,10 +8,11 @@ namespace {
 /// The largest texture that every GPU takes.
 constexpr qreal MAX_EXTENT = 8192;
 
-/// No more than can be shown is kept, so that neither the text nor its copies cost for what a box never shows.
+/// No more than can be shown is kept, so that neither the text nor its copies cost for what a box never shows; and one
+/// character more, by which the block knows that the text goes on.
 TextRuns bounded(TextRuns runs)
 {
-    qsizetype left = TextBlock::MAX_CHARACTERS;
+    qsizetype left = TextBlock::MAX_CHARACTERS + 1;
     for (TextRun& run : runs) {
         run.text.truncate(left);
         left -= run.text.size();

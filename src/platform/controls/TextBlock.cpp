@@ -36,14 +36,22 @@ TextBlock::TextBlock(const AssetStore& assets, const TextRuns& runs, const TextS
     : assets_(assets), runs_(runs), style_(style), box_(box)
 {
     const qsizetype most = capacity(runs, style, box);
-    for (const TextRun& run : runs)
+    qsizetype whole = 0;
+    for (const TextRun& run : runs) {
         text_ += QStringView(run.text).left(most - text_.size());
+        whole += run.text.size();
+    }
+    // A text cut short ends in an ellipsis, as one that does not fit does.
+    const bool isCut = whole > text_.size();
     text_.replace('\r', QChar(0x200B));
     text_.replace('\n', style.fit == TextFit::Shrink ? QChar::Space : QChar::LineSeparator);
 
     const auto length = static_cast<int>(text_.size());
-    if (layOut(1, length, false))
+    if (layOut(1, length, false)) {
+        if (isCut)
+            elide(1, length);
         return;
+    }
     if (style.fit == TextFit::Wrap) {
         elide(1);
         return;
@@ -67,6 +75,8 @@ TextBlock::TextBlock(const AssetStore& assets, const TextRuns& runs, const TextS
     }
     if (!fitting)
         elide(scaleAt(steps));
+    else if (isCut)
+        elide(scaleAt(*fitting), length);
     else if (tried != *fitting)
         layOut(scaleAt(*fitting), length, false);
 }
@@ -141,10 +151,14 @@ bool TextBlock::layOut(qreal scale, int length, bool elide)
 
 void TextBlock::elide(qreal scale)
 {
-    if (shown_ >= text_.size())
-        return;
+    if (shown_ < text_.size())
+        elide(scale, shown_ - 1);
+}
+
+void TextBlock::elide(qreal scale, int from)
+{
     elided_ = true;
-    for (int length = shown_ - 1; length >= 0; --length) {
+    for (int length = from; length >= 0; --length) {
         if (length > 0 && (text_[length - 1].isHighSurrogate() || text_[length - 1].isSpace()))
             continue;
         if (layOut(scale, length, true))

@@ -30,6 +30,8 @@ private:
     bool layOut(qreal scale, int length, bool elide);
     QList<QTextLayout::FormatRange> formatsAt(qreal scale) const;
     void elide(qreal scale);
+    /// Shows the text up to `from` characters at the most, and an ellipsis after.
+    void elide(qreal scale, int from);
     qreal top() const;
 
     const AssetStore& assets_;
