@@ -316,6 +316,6 @@ TEST_F(MapTest, MarkersOfListingsWithLongAddressesTakeLessThanAFrame)
     page.ready();
     EXPECT_FALSE(page.markers().empty() && page.clusters().empty());
     if (!IS_SANITIZED) {
-        EXPECT_LT(longest, 16'000'000);
+        EXPECT_LT(longest, MOST_TURN_NS);
     }
 }

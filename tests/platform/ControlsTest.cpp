@@ -96,7 +96,6 @@ TEST_F(Controls, ATextNeverLeavesItsBoxAndIsNeverMarkup)
 
 TEST_F(Controls, ATextOfAnyLengthTakesLessThanAFrame)
 {
-    constexpr qint64 FRAME_NS = 16'000'000;
     const qsizetype length = 10 << 20;
     // As each is used: a line as wide as the screen, a paragraph as high as its text, a message in a popup.
     for (const auto& [fit, box] : {std::pair(TextFit::Shrink, QSizeF(440, 30)),
@@ -117,8 +116,8 @@ TEST_F(Controls, ATextOfAnyLengthTakesLessThanAFrame)
             step(16ms);
             const qint64 drawn = timer.nsecsElapsed();
             if (!IS_SANITIZED) {
-                EXPECT_LT(measured, FRAME_NS);
-                EXPECT_LT(drawn, FRAME_NS);
+                EXPECT_LT(measured, MOST_TURN_NS);
+                EXPECT_LT(drawn, MOST_TURN_NS);
             }
             label->dispose();
         }

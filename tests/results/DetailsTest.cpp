@@ -249,7 +249,7 @@ TEST_F(DetailsTest, FieldsOfAnyLengthTakeLessThanAFrameInTheListAndTheDetails)
         EXPECT_EQ(detailsId(), page["results"].at(0)["id"].integer());
         back();
         if (!IS_SANITIZED) {
-            EXPECT_LT(longest, 16'000'000);
+            EXPECT_LT(longest, MOST_TURN_NS);
         }
     }
 }

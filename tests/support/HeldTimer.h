@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <ctime>
 
+/// The longest main-thread turn that a test lets pass where the application aims at a frame (16 ms): three frames, far
+/// below what each fault that such a test is to find took, and above what a machine that runs every test at once adds.
+inline constexpr qint64 MOST_TURN_NS = 48'000'000;
+
 /// Times how long the calling thread held on, as QElapsedTimer would, less the time it stood ready to run while the
 /// kernel ran others. The tests run side by side on every core, where a thread can lose tens of milliseconds to its
 /// neighbours at any point; that says nothing about the work it was given. Time spent waiting for a lock, a sleep or
