@@ -117,6 +117,21 @@ TEST_F(SecretService, AnEndingStoreFinishesTheJobsAlreadyAsked)
     EXPECT_FALSE(session_->holds("Domivo", "token"));
 }
 
+TEST_F(SecretService, QuittingJustAfterASignInKeepsItOnceTheKeyringHasTheToken)
+{
+    launch();
+    tap("profileBtn");
+    signIn();
+    // The account is in, and the keyring has yet to answer for its token.
+    waitUntil([this] { return user().isLoggedIn(); });
+    const QString token = user().token();
+    quit();
+    launch();
+    EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, token));
+    waitUntil([this] { return user().isLoggedIn(); });
+    EXPECT_EQ(user().token(), token);
+}
+
 TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
 {
     store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example"}})");

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QThread>
@@ -78,6 +79,14 @@ void sayNoKeyring(const QString& reason)
 
 QThread* keyringThread = nullptr;
 
+/// Where the answers wait on the main thread, apart from everything else posted there, so that the end of the run
+/// can hand over these alone.
+QObject& answerContext()
+{
+    static auto* const context = new QObject;
+    return *context;
+}
+
 /// One for the process: the library keeps its queue of jobs on the thread of the first.
 QObject& keyringContext()
 {
@@ -121,6 +130,25 @@ struct KeychainSecrets::Running {
 
 KeychainSecrets::KeychainSecrets(QString service) : service_(std::move(service)), running_(std::make_shared<Running>())
 {
+    // Made here, on the main thread, where the answers are to run.
+    answerContext();
+}
+
+void KeychainSecrets::finishAnswers(std::chrono::milliseconds patience)
+{
+    const QDeadlineTimer deadline(patience);
+    // An answer may ask again, as a sign-in's write is followed by nothing, but another owner's may.
+    while (inFlight_ > 0) {
+        {
+            std::unique_lock lock(running_->mutex);
+            running_->finished.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
+                                          [this] { return running_->jobs == 0; });
+        }
+        const int before = inFlight_;
+        QCoreApplication::sendPostedEvents(&answerContext(), QEvent::MetaCall);
+        if (deadline.hasExpired() || inFlight_ == before)
+            break;
+    }
 }
 
 KeychainSecrets::~KeychainSecrets()
@@ -187,7 +215,7 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
     };
     if (!hasSessionBus()) {
         QMetaObject::invokeMethod(
-            qApp,
+            &answerContext(),
             [answer] {
                 answer({Outcome::NoService, {}, "There is no session bus."});
             },
@@ -209,9 +237,10 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
                     read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
                 if (mayBeLocked && isDefaultCollectionLocked())
                     result.outcome = Outcome::Locked;
-                running->end();
+                // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
                 QMetaObject::invokeMethod(
-                    qApp, [answer, result] { answer(result); }, Qt::QueuedConnection);
+                    &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
+                running->end();
             });
             job->start();
         },

@@ -27,6 +27,8 @@ public:
     void write(ListenerSet& owner, const QString& key, const QString& secret, OnDone onDone) override;
     void remove(ListenerSet& owner, const QString& key, OnDone onDone) override;
     bool isBusy() const override { return inFlight_ > 0; }
+    /// Waits for the jobs, up to the patience, and hands their answers over at once, outside the event loop.
+    void finishAnswers(std::chrono::milliseconds patience) override;
 
 private:
     /// What the keyring's thread learnt of one job.
