@@ -183,6 +183,46 @@ TEST(Analytics, ALineIsAddedWholeOrNotAtAllAndOnlyToAFile)
         EXPECT_TRUE(Record::tryParse(line)) << line.left(60).toStdString();
 }
 
+TEST(Analytics, AddsToNoFileOutsideItsFolderAndKeepsItsCapWhateverLiesThere)
+{
+    const QTemporaryDir temporary;
+    const QString outside = temporary.filePath("outside");
+    const DataFolder folder(temporary.filePath("data"));
+    ASSERT_TRUE(folder.prepare());
+    const QString log = folder.filePath("analytics.log");
+    const std::vector<std::pair<const char*, std::function<bool()>>> cases{
+        {"a link to a file elsewhere",
+         [&] { return QFile(outside).open(QFile::WriteOnly) && QFile::link(outside, log); }},
+        {"a link to nothing", [&] { return QFile::link(outside, log); }},
+        {"a full log beside a folder in the older one's place",
+         [&] {
+             QFile full(log);
+             return QDir().mkpath(log + ".1/inside") && full.open(QFile::WriteOnly) &&
+                    full.resize(Analytics::MAX_FILE_BYTES);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        QDir(folder.path()).removeRecursively();
+        QFile::remove(outside);
+        ASSERT_TRUE(folder.prepare() && make());
+        const auto outsideContent = [&] {
+            QFile file(outside);
+            return file.open(QFile::ReadOnly) ? file.readAll() : "none";
+        };
+        const QByteArray before = outsideContent();
+        ManualClock clock;
+        Analytics analytics(folder, clock);
+        analytics.start("id", "", "1.0");
+        for (int i = 0; i < 40; ++i)
+            analytics.logError(QString(10'000, 'x'));
+
+        EXPECT_EQ(outsideContent(), before);
+        EXPECT_TRUE(QFileInfo(log).isFile() && !QFileInfo(log).isSymLink());
+        EXPECT_LT(QFileInfo(log).size(), Analytics::MAX_FILE_BYTES + 11'000);
+    }
+}
+
 TEST(LocaleManager, ParsesBundlesAndFallsBackAlongTheChain)
 {
     const QTemporaryDir folder;

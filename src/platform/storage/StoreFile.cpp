@@ -157,9 +157,11 @@ Appending append(const QString& path, QByteArrayView text)
     const QByteArray name = QFile::encodeName(path);
     if (struct stat target{}; ::stat(name.constData(), &target) == 0 && !S_ISREG(target.st_mode))
         return {Damaged, "not a regular file"};
-    // Non-blocking, so that a pipe put there since is refused rather than waited on.
-    const Descriptor file(
-        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    // Non-blocking, so that a pipe put there since is refused rather than waited on. A link is not followed: it
+    // would have the text added to, or a file made at, a place outside the folder.
+    const Descriptor file(::open(name.constData(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                                 S_IRUSR | S_IWUSR));
     if (file.get() < 0)
         return {errno == ENXIO || errno == ELOOP || errno == EISDIR ? Damaged : Failed, "opening: " + lastError()};
     struct stat status {};

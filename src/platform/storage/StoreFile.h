@@ -33,8 +33,8 @@ struct Appending {
 };
 
 /// Adds the text at the end of a regular file, made open to the user alone if it is new, and never waits on anything
-/// else: a pipe, a device or a folder in its place is damaged. A text that does not fit whole is taken back, so that
-/// the file never ends in part of one.
+/// else: a pipe, a device, a folder or a link in its place is damaged. A text that does not fit whole is taken back, so
+/// that the file never ends in part of one.
 Appending append(const QString& path, QByteArrayView text);
 
 /// Deletes the file for good; gives the reason of a failure.
