@@ -218,6 +218,32 @@ TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("s.json"));
 }
 
+TEST(DeviceStore, AStoreOpenedByAnotherProcessLeavesItsWritesUnderWayWhole)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    const QString path = folder.filePath("s.json");
+    const std::vector<QByteArray> text{R"({"key":")", QByteArray(1 << 20, 'x'), R"("})"};
+    // The other process writes the store again and again while this one opens it, as a second start would.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        alarm(20);
+        int failures = 0;
+        for (int write = 0; write < 100; ++write)
+            failures += StoreFile::replace(folder.path(), path, text).isEmpty() ? 0 : 1;
+        _exit(std::min(failures, 100));
+    }
+    int status = 0;
+    int opened = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        const DeviceStore store(folder, "s");
+        ++opened;
+    }
+    ASSERT_GT(opened, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writes that failed: " << WEXITSTATUS(status);
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].text().size(), 1 << 20);
+}
+
 TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)
 {
     const QTemporaryDir temporary;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,11 +128,27 @@ QString setAside(const QString& path)
 
 QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces)
 {
-    QByteArray temporary = QFile::encodeName(folder + "/." + QFileInfo(path).fileName() + ".XXXXXX");
-    // Made open to the user alone.
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    const QByteArray pattern = QFile::encodeName(folder + "/." + QFileInfo(path).fileName() + ".XXXXXX");
+    QByteArray temporary;
+    int made = -1;
+    // Locked while it is written, so that another process that opens the store beside this one takes it for no
+    // leftover. That one may have locked it first and deleted it; then a new one is made. A file system without
+    // locks has the file unlocked.
+    for (int attempt = 0; attempt < MAX_ASIDE && made < 0; ++attempt) {
+        temporary = pattern;
+        // Made open to the user alone.
+        made = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (made < 0)
+            return "creating a new file: " + lastError();
+        ::flock(made, LOCK_EX);
+        if (struct stat status{}; ::fstat(made, &status) == 0 && status.st_nlink == 0)
+            ::close(std::exchange(made, -1));
+    }
+    Descriptor file(made);
     if (file.get() < 0)
-        return "creating a new file: " + lastError();
+        return "creating a new file: another process deleted each one";
+    // Holds the lock past the checked close, until the rename has given the file its name.
+    const Descriptor locked(::dup(file.get()));
     const auto failed = [&](const QString& step) {
         const QString reason = step + ": " + lastError();
         ::unlink(temporary.constData());
@@ -190,8 +207,13 @@ void removeLeftovers(const QString& folder, const QString& path)
 {
     const QDir directory(folder);
     const QString pattern = '.' + QFileInfo(path).fileName() + ".??????";
-    for (const QString& name : directory.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(directory.filePath(name));
+    for (const QString& name : directory.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray leftover = QFile::encodeName(directory.filePath(name));
+        // A file that another process is still writing is locked; a killed writer's lock went with it.
+        const Descriptor file(::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(leftover.constData());
+    }
 }
 
 } // namespace StoreFile
