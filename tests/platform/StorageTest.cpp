@@ -1,5 +1,6 @@
 #include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
+#include "platform/storage/FormerData.h"
 #include "platform/storage/LocaleManager.h"
 #include "support/AppTest.h"
 #include "support/HeldTimer.h"
@@ -220,6 +221,31 @@ TEST(Analytics, AddsToNoFileOutsideItsFolderAndKeepsItsCapWhateverLiesThere)
         EXPECT_EQ(outsideContent(), before);
         EXPECT_TRUE(QFileInfo(log).isFile() && !QFileInfo(log).isSymLink());
         EXPECT_LT(QFileInfo(log).size(), Analytics::MAX_FILE_BYTES + 11'000);
+    }
+}
+
+TEST(FormerData, AMoveCutShortAnywhereGoesOnAtTheNextStart)
+{
+    constexpr int FILES = 300;
+    for (int round = 0; round < 30; ++round) {
+        const QTemporaryDir temporary;
+        const QString former = temporary.filePath("domivo");
+        const QString current = temporary.filePath("app.domivo.Domivo");
+        for (int file = 0; file < FILES; ++file)
+            write(former + "/store" + QString::number(file) + ".json", "{}");
+        // Killed at some moment of the move, from before it starts to after it ends.
+        const pid_t mover = fork();
+        if (mover == 0) {
+            moveFormerData(former, current);
+            _exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(round * 100));
+        ::kill(mover, SIGKILL);
+        ::waitpid(mover, nullptr, 0);
+
+        moveFormerData(former, current);
+        EXPECT_EQ(QDir(current).entryList(QDir::Files).size(), FILES) << "killed after " << round * 100 << " µs";
+        EXPECT_THAT(QDir(former).entryList(QDir::Files), testing::IsEmpty());
     }
 }
 
