@@ -169,6 +169,23 @@ TEST(DeviceStore, ADamagedStoreIsSetAsideWithoutWaitingOnItOrReadingIt)
     }
 }
 
+TEST(DeviceStore, AStoreDamagedOnceMoreThanItsNamesAsideHoldStaysInUse)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    const QString path = folder.filePath("s.json");
+    ASSERT_TRUE(writeStore(path + ".damaged", "first"));
+    for (int older = 2; older <= 1000; ++older)
+        ASSERT_TRUE(writeStore(path + ".damaged" + QString::number(older), "older"));
+    ASSERT_TRUE(writeStore(path, "newest damage"));
+
+    store(folder, "new");
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
+    EXPECT_EQ(contentOf(path + ".damaged"), "first");
+    EXPECT_EQ(contentOf(path + ".damaged1000"), "newest damage");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1001);
+}
+
 TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
 {
     const QTemporaryDir temporary;

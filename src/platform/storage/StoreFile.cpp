@@ -113,13 +113,17 @@ QString setAside(const QString& path)
         const QByteArray to = QFile::encodeName(aside);
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return aside;
-        if (errno == EEXIST)
+        // Once every name is taken, the newest damage takes the place of the one before, rather than leave the
+        // store neither read nor written for good.
+        if (errno == EEXIST && attempt < MAX_ASIDE)
             continue;
+        if (errno == EEXIST)
+            return ::rename(from.constData(), to.constData()) == 0 ? aside : QString();
         // A file system that cannot refuse to replace: the name is checked first.
         if (errno != EINVAL)
             return {};
         struct stat existing {};
-        if (::lstat(to.constData(), &existing) == 0)
+        if (::lstat(to.constData(), &existing) == 0 && attempt < MAX_ASIDE)
             continue;
         return ::rename(from.constData(), to.constData()) == 0 ? aside : QString();
     }

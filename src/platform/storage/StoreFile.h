@@ -20,7 +20,8 @@ struct Reading {
 /// damaged, and so is a longer file, which is not read.
 Reading read(const QString& path, qsizetype maxBytes);
 
-/// Renames a damaged file aside, never over one set aside before. Gives its new path, or an empty one.
+/// Renames a damaged file aside, never over one set aside before but the last of a thousand. Gives its new path, or
+/// an empty one.
 QString setAside(const QString& path);
 
 /// Writes the text to a new file in the folder, has every byte of it on the disk, and only then puts it in the
