@@ -214,6 +214,37 @@ TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
     EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
 }
 
+TEST(DeviceStore, AWriteThatFailedLandsOnceTheDiskHasRoomThoughNothingChanges)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.filePath("data"));
+    const SmallDisk disk(folder.path(), 64);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    const QString path = folder.filePath("s.json");
+    // Freed while the application goes on, or just before it ends.
+    for (const bool whileRunning : {true, false}) {
+        SCOPED_TRACE(whileRunning ? "while running" : "before the end");
+        store(folder, "old");
+        disk.fill("filler");
+        {
+            DeviceStore store(folder, "s");
+            store.set("key", QString(10'000, 'n'));
+            store.flush();
+            waitForWrites();
+            ASSERT_EQ(DeviceStore(folder, "s")["key"].text(), "old");
+            QFile::remove(folder.filePath("filler"));
+            if (whileRunning) {
+                const QDeadlineTimer deadline(10s);
+                while (contentOf(path).size() < 10'000 && !deadline.hasExpired())
+                    QThread::msleep(10);
+            }
+        }
+        DeviceStore::finishWrites(5s);
+        EXPECT_EQ(DeviceStore(folder, "s")["key"].text().size(), 10'000);
+    }
+}
+
 TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
 {
     const QTemporaryDir temporary;
