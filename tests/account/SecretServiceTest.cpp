@@ -3,6 +3,7 @@
 #include "platform/storage/KeychainSecrets.h"
 #include "support/KeyringSession.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 using namespace TextConstants;
@@ -130,6 +131,19 @@ TEST_F(SecretService, QuittingJustAfterASignInKeepsItOnceTheKeyringHasTheToken)
     EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, token));
     waitUntil([this] { return user().isLoggedIn(); });
     EXPECT_EQ(user().token(), token);
+}
+
+TEST_F(SecretService, QuittingWaitsNoMoreThanItsTimeForAKeyringThatDoesNotAnswer)
+{
+    launch();
+    session_->pause(true);
+    ListenerSet owner;
+    get<SecretStore>().remove(owner, "token", [](SecretStore::Outcome) {});
+    QElapsedTimer quitting;
+    quitting.start();
+    quit();
+    session_->pause(false);
+    EXPECT_LT(quitting.elapsed(), KeychainSecrets::FINISHING_TIME.count() + 500);
 }
 
 TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)

@@ -137,6 +137,8 @@ KeychainSecrets::KeychainSecrets(QString service) : service_(std::move(service))
 void KeychainSecrets::finishAnswers(std::chrono::milliseconds patience)
 {
     const QDeadlineTimer deadline(patience);
+    // The end of the store waits within the same time, not as long again.
+    finishBy_ = deadline;
     // An answer may ask again, as a sign-in's write is followed by nothing, but another owner's may.
     while (inFlight_ > 0) {
         {
@@ -153,8 +155,10 @@ void KeychainSecrets::finishAnswers(std::chrono::milliseconds patience)
 
 KeychainSecrets::~KeychainSecrets()
 {
+    const QDeadlineTimer deadline = std::min(finishBy_, QDeadlineTimer(FINISHING_TIME));
     std::unique_lock lock(running_->mutex);
-    if (!running_->finished.wait_for(lock, FINISHING_TIME, [this] { return running_->jobs == 0; }))
+    if (!running_->finished.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
+                                       [this] { return running_->jobs == 0; }))
         qWarning("[KeychainSecrets] The keyring did not finish in time.");
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/storage/SecretStore.h"
 
+#include <QDeadlineTimer>
+
 #include <chrono>
 
 namespace QKeychain {
@@ -20,7 +22,7 @@ public:
     static constexpr std::chrono::milliseconds FINISHING_TIME{2000};
 
     explicit KeychainSecrets(QString service);
-    /// Waits for the jobs already asked, up to `FINISHING_TIME`.
+    /// Waits for the jobs already asked, up to `FINISHING_TIME`, or to the end of `finishAnswers`' patience.
     ~KeychainSecrets() override;
 
     void read(ListenerSet& owner, const QString& key, OnRead onRead) override;
@@ -45,6 +47,8 @@ private:
 
     QString service_;
     int inFlight_ = 0;
+    /// When the end of the run stops waiting for the keyring.
+    QDeadlineTimer finishBy_{QDeadlineTimer::Forever};
     /// Tells a late answer whether the store still exists.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
     /// The jobs that the keyring's thread has yet to finish.
