@@ -249,6 +249,30 @@ TEST(FormerData, AMoveCutShortAnywhereGoesOnAtTheNextStart)
     }
 }
 
+TEST(FormerData, WhatStandsInTheWayOfTheMoveNeverBecomesTheDataFolder)
+{
+    const QTemporaryDir temporary;
+    const QString former = temporary.filePath("domivo");
+    const QString current = temporary.filePath("app.domivo.Domivo");
+    write(former + "/recentSearches.json", "{}");
+    const std::vector<std::pair<const char*, std::function<bool()>>> inTheWay{
+        {"a file", [&] { return QFile(current + ".moving").open(QFile::WriteOnly); }},
+        {"a link to a folder elsewhere",
+         [&] {
+             return QDir().mkpath(temporary.filePath("elsewhere")) &&
+                    QFile::link(temporary.filePath("elsewhere"), current + ".moving");
+         }},
+    };
+    for (const auto& [name, make] : inTheWay) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make());
+        moveFormerData(former, current);
+        EXPECT_FALSE(QFileInfo(current).exists() || QFileInfo(current).isSymLink());
+        EXPECT_TRUE(QFileInfo::exists(former + "/recentSearches.json"));
+        QFile::remove(current + ".moving");
+    }
+}
+
 TEST(LocaleManager, ParsesBundlesAndFallsBackAlongTheChain)
 {
     const QTemporaryDir folder;

@@ -22,7 +22,9 @@ void moveFormerData(const QString& former, const QString& current)
         QDir(former).entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     if (files.isEmpty() && !QFileInfo(gathering).isDir())
         return;
-    if (!DataFolder(gathering).prepare()) {
+    // Only a folder of its own: a file or a link there would become the data folder.
+    const QFileInfo gathered(gathering);
+    if (!DataFolder(gathering).prepare() || !gathered.isDir() || gathered.isSymLink()) {
         qWarning().noquote() << "[FormerData] Cannot make" << gathering << "so the data stays in" << former;
         return;
     }
