@@ -146,6 +146,22 @@ TEST_F(SecretService, QuittingWaitsNoMoreThanItsTimeForAKeyringThatDoesNotAnswer
     EXPECT_LT(quitting.elapsed(), KeychainSecrets::FINISHING_TIME.count() + 500);
 }
 
+TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFile)
+{
+    launch();
+    session_->pause(true);
+    tap("profileBtn");
+    signIn();
+    waitUntil([this] { return user().isLoggedIn(); });
+    const QString token = user().token();
+    // The bus gives up on the keyring after its own time, some 25 seconds.
+    waitUntil([this] { return !get<SecretStore>().isBusy(); });
+    session_->pause(false);
+    settle();
+    EXPECT_THAT(filesHolding(token), IsEmpty());
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+}
+
 TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
 {
     store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example"}})");

@@ -66,6 +66,27 @@ bool isDefaultCollectionLocked()
     return locked;
 }
 
+/// Whether a Secret Service is on the bus. The library tells no service apart from one that failed or did not answer
+/// in time, and a token must not go into the file in the clear beside a keyring that is there. Runs on the keyring's
+/// thread, on a connection of its own.
+bool isServiceThere()
+{
+    const QString name = "domivo-keyring-owner";
+    bool there = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                          "org.freedesktop.DBus", "NameHasOwner");
+        ask << QString("org.freedesktop.secrets");
+        constexpr int TIMEOUT_MS = 1000;
+        const QDBusMessage reply = bus.call(ask, QDBus::Block, TIMEOUT_MS);
+        there = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                reply.arguments().constFirst().toBool();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return there;
+}
+
 /// Said once in a run, since every sign-in would say it again.
 void sayNoKeyring(const QString& reason)
 {
@@ -241,6 +262,8 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
                     read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
                 if (mayBeLocked && isDefaultCollectionLocked())
                     result.outcome = Outcome::Locked;
+                else if (result.outcome == Outcome::NoService && isServiceThere())
+                    result.outcome = Outcome::Refused;
                 // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
                 QMetaObject::invokeMethod(
                     &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
