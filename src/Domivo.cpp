@@ -12,6 +12,7 @@
 #include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/FormerData.h"
+#include "platform/storage/KeychainSecrets.h"
 #include "platform/wiring/Log.h"
 #include "platform/wiring/UncaughtErrors.h"
 #include "providers/GameObjectProvider.h"
@@ -50,6 +51,8 @@ Domivo::Domivo(Settings settings, Devices devices) : settings_(std::move(setting
 
 Domivo::~Domivo()
 {
+    // What the keyring has yet to answer may decide what the stores keep, such as a sign-in just made.
+    devices_.secrets->finishAnswers(KeychainSecrets::FINISHING_TIME);
     // The display list goes while every shared object that it may call still exists.
     listeners_.clear();
     injector_.stop();

@@ -10,6 +10,8 @@
 class SearchModel {
 public:
     static constexpr int MAX_RECENTS = 20;
+    /// The longest text that is kept as searched lately.
+    static constexpr qsizetype MAX_LENGTH = 500;
 
     /// The deal type's title in the current language; empty until the first choice.
     QString searchType;

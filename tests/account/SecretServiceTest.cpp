@@ -3,6 +3,7 @@
 #include "platform/storage/KeychainSecrets.h"
 #include "support/KeyringSession.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 using namespace TextConstants;
@@ -115,6 +116,50 @@ TEST_F(SecretService, AnEndingStoreFinishesTheJobsAlreadyAsked)
         keychain.remove(owner, "token", [](SecretStore::Outcome) {});
     }
     EXPECT_FALSE(session_->holds("Domivo", "token"));
+}
+
+TEST_F(SecretService, QuittingJustAfterASignInKeepsItOnceTheKeyringHasTheToken)
+{
+    launch();
+    tap("profileBtn");
+    signIn();
+    // The account is in, and the keyring has yet to answer for its token.
+    waitUntil([this] { return user().isLoggedIn(); });
+    const QString token = user().token();
+    quit();
+    launch();
+    EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, token));
+    waitUntil([this] { return user().isLoggedIn(); });
+    EXPECT_EQ(user().token(), token);
+}
+
+TEST_F(SecretService, QuittingWaitsNoMoreThanItsTimeForAKeyringThatDoesNotAnswer)
+{
+    launch();
+    session_->pause(true);
+    ListenerSet owner;
+    get<SecretStore>().remove(owner, "token", [](SecretStore::Outcome) {});
+    QElapsedTimer quitting;
+    quitting.start();
+    quit();
+    session_->pause(false);
+    EXPECT_LT(quitting.elapsed(), KeychainSecrets::FINISHING_TIME.count() + 500);
+}
+
+TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFile)
+{
+    launch();
+    session_->pause(true);
+    tap("profileBtn");
+    signIn();
+    waitUntil([this] { return user().isLoggedIn(); });
+    const QString token = user().token();
+    // The bus gives up on the keyring after its own time, some 25 seconds.
+    waitUntil([this] { return !get<SecretStore>().isBusy(); });
+    session_->pause(false);
+    settle();
+    EXPECT_THAT(filesHolding(token), IsEmpty());
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
 }
 
 TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)

@@ -235,4 +235,25 @@ TEST_F(StoredUser, OtherStoresOfAnotherTypeReadAsAbsent)
     EXPECT_EQ(get<SearchModel>().locations(), QStringList({"Kyiv", "Lviv"}));
 }
 
+TEST_F(StoredUser, RecentSearchesReadNoMoreThanTheListHoldsWhateverTheStoreHolds)
+{
+    QByteArray many;
+    for (int piece = 0; piece < 2'000'000; ++piece)
+        many += "place" + QByteArray::number(piece) + '|';
+    for (const QByteArray& searches : {many, QByteArray(20'000'000, 'x') + "|Kyiv"}) {
+        quit();
+        store("recentSearches", R"({"searchesString":")" + searches + R"("})");
+        launch();
+        HeldTimer timer;
+        timer.start();
+        const QStringList locations = get<SearchModel>().locations();
+        std::cout << "Reading the recent searches: " << timer.nsecsElapsed() / 1000 << " us\n";
+        EXPECT_LE(locations.size(), SearchModel::MAX_RECENTS);
+        EXPECT_TRUE(std::ranges::all_of(locations, [](const QString& place) { return place.size() < 1000; }));
+        get<SearchModel>().addRecentSearch("Lviv");
+        EXPECT_EQ(get<SearchModel>().locations().front(), "Lviv");
+        EXPECT_LE(get<SearchModel>().locations().size(), SearchModel::MAX_RECENTS);
+    }
+}
+
 } // namespace

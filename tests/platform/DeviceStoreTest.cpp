@@ -169,6 +169,23 @@ TEST(DeviceStore, ADamagedStoreIsSetAsideWithoutWaitingOnItOrReadingIt)
     }
 }
 
+TEST(DeviceStore, AStoreDamagedOnceMoreThanItsNamesAsideHoldStaysInUse)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    const QString path = folder.filePath("s.json");
+    ASSERT_TRUE(writeStore(path + ".damaged", "first"));
+    for (int older = 2; older <= 1000; ++older)
+        ASSERT_TRUE(writeStore(path + ".damaged" + QString::number(older), "older"));
+    ASSERT_TRUE(writeStore(path, "newest damage"));
+
+    store(folder, "new");
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
+    EXPECT_EQ(contentOf(path + ".damaged"), "first");
+    EXPECT_EQ(contentOf(path + ".damaged1000"), "newest damage");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1001);
+}
+
 TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
 {
     const QTemporaryDir temporary;
@@ -197,6 +214,37 @@ TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
     EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
 }
 
+TEST(DeviceStore, AWriteThatFailedLandsOnceTheDiskHasRoomThoughNothingChanges)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.filePath("data"));
+    const SmallDisk disk(folder.path(), 64);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    const QString path = folder.filePath("s.json");
+    // Freed while the application goes on, or just before it ends.
+    for (const bool whileRunning : {true, false}) {
+        SCOPED_TRACE(whileRunning ? "while running" : "before the end");
+        store(folder, "old");
+        disk.fill("filler");
+        {
+            DeviceStore store(folder, "s");
+            store.set("key", QString(10'000, 'n'));
+            store.flush();
+            waitForWrites();
+            ASSERT_EQ(DeviceStore(folder, "s")["key"].text(), "old");
+            QFile::remove(folder.filePath("filler"));
+            if (whileRunning) {
+                const QDeadlineTimer deadline(10s);
+                while (contentOf(path).size() < 10'000 && !deadline.hasExpired())
+                    QThread::msleep(10);
+            }
+        }
+        DeviceStore::finishWrites(5s);
+        EXPECT_EQ(DeviceStore(folder, "s")["key"].text().size(), 10'000);
+    }
+}
+
 TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
 {
     const QTemporaryDir temporary;
@@ -216,6 +264,32 @@ TEST(DeviceStore, AKillWhileReplacingLeavesTheOldFileWhole)
     EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "old");
     // What the killed write left is gone once the store is read again.
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("s.json"));
+}
+
+TEST(DeviceStore, AStoreOpenedByAnotherProcessLeavesItsWritesUnderWayWhole)
+{
+    const QTemporaryDir temporary;
+    const DataFolder folder(temporary.path());
+    const QString path = folder.filePath("s.json");
+    const std::vector<QByteArray> text{R"({"key":")", QByteArray(1 << 20, 'x'), R"("})"};
+    // The other process writes the store again and again while this one opens it, as a second start would.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        alarm(20);
+        int failures = 0;
+        for (int write = 0; write < 100; ++write)
+            failures += StoreFile::replace(folder.path(), path, text).isEmpty() ? 0 : 1;
+        _exit(std::min(failures, 100));
+    }
+    int status = 0;
+    int opened = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        const DeviceStore store(folder, "s");
+        ++opened;
+    }
+    ASSERT_GT(opened, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writes that failed: " << WEXITSTATUS(status);
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].text().size(), 1 << 20);
 }
 
 TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)

@@ -1,5 +1,6 @@
 #include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
+#include "platform/storage/FormerData.h"
 #include "platform/storage/LocaleManager.h"
 #include "support/AppTest.h"
 #include "support/HeldTimer.h"
@@ -192,6 +193,95 @@ TEST(Analytics, ALineIsAddedWholeOrNotAtAllAndOnlyToAFile)
     EXPECT_EQ(lines.back(), "");
     for (const QByteArray& line : lines.sliced(0, lines.size() - 1))
         EXPECT_TRUE(Record::tryParse(line)) << line.left(60).toStdString();
+}
+
+TEST(Analytics, AddsToNoFileOutsideItsFolderAndKeepsItsCapWhateverLiesThere)
+{
+    const QTemporaryDir temporary;
+    const QString outside = temporary.filePath("outside");
+    const DataFolder folder(temporary.filePath("data"));
+    ASSERT_TRUE(folder.prepare());
+    const QString log = folder.filePath("analytics.log");
+    const std::vector<std::pair<const char*, std::function<bool()>>> cases{
+        {"a link to a file elsewhere",
+         [&] { return QFile(outside).open(QFile::WriteOnly) && QFile::link(outside, log); }},
+        {"a link to nothing", [&] { return QFile::link(outside, log); }},
+        {"a full log beside a folder in the older one's place",
+         [&] {
+             QFile full(log);
+             return QDir().mkpath(log + ".1/inside") && full.open(QFile::WriteOnly) &&
+                    full.resize(Analytics::MAX_FILE_BYTES);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        QDir(folder.path()).removeRecursively();
+        QFile::remove(outside);
+        ASSERT_TRUE(folder.prepare() && make());
+        const auto outsideContent = [&] {
+            QFile file(outside);
+            return file.open(QFile::ReadOnly) ? file.readAll() : "none";
+        };
+        const QByteArray before = outsideContent();
+        ManualClock clock;
+        Analytics analytics(folder, clock);
+        analytics.start("id", "", "1.0");
+        for (int i = 0; i < 40; ++i)
+            analytics.logError(QString(10'000, 'x'));
+
+        EXPECT_EQ(outsideContent(), before);
+        EXPECT_TRUE(QFileInfo(log).isFile() && !QFileInfo(log).isSymLink());
+        EXPECT_LT(QFileInfo(log).size(), Analytics::MAX_FILE_BYTES + 11'000);
+    }
+}
+
+TEST(FormerData, AMoveCutShortAnywhereGoesOnAtTheNextStart)
+{
+    constexpr int FILES = 300;
+    for (int round = 0; round < 30; ++round) {
+        const QTemporaryDir temporary;
+        const QString former = temporary.filePath("domivo");
+        const QString current = temporary.filePath("app.domivo.Domivo");
+        for (int file = 0; file < FILES; ++file)
+            write(former + "/store" + QString::number(file) + ".json", "{}");
+        // Killed at some moment of the move, from before it starts to after it ends.
+        const pid_t mover = fork();
+        if (mover == 0) {
+            moveFormerData(former, current);
+            _exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(round * 100));
+        ::kill(mover, SIGKILL);
+        ::waitpid(mover, nullptr, 0);
+
+        moveFormerData(former, current);
+        EXPECT_EQ(QDir(current).entryList(QDir::Files).size(), FILES) << "killed after " << round * 100 << " µs";
+        EXPECT_THAT(QDir(former).entryList(QDir::Files), testing::IsEmpty());
+    }
+}
+
+TEST(FormerData, WhatStandsInTheWayOfTheMoveNeverBecomesTheDataFolder)
+{
+    const QTemporaryDir temporary;
+    const QString former = temporary.filePath("domivo");
+    const QString current = temporary.filePath("app.domivo.Domivo");
+    write(former + "/recentSearches.json", "{}");
+    const std::vector<std::pair<const char*, std::function<bool()>>> inTheWay{
+        {"a file", [&] { return QFile(current + ".moving").open(QFile::WriteOnly); }},
+        {"a link to a folder elsewhere",
+         [&] {
+             return QDir().mkpath(temporary.filePath("elsewhere")) &&
+                    QFile::link(temporary.filePath("elsewhere"), current + ".moving");
+         }},
+    };
+    for (const auto& [name, make] : inTheWay) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make());
+        moveFormerData(former, current);
+        EXPECT_FALSE(QFileInfo(current).exists() || QFileInfo(current).isSymLink());
+        EXPECT_TRUE(QFileInfo::exists(former + "/recentSearches.json"));
+        QFile::remove(current + ".moving");
+    }
 }
 
 TEST(LocaleManager, ParsesBundlesAndFallsBackAlongTheChain)

@@ -161,3 +161,8 @@ bool KeyringSession::isServed() const
     ask.waitForFinished();
     return ask.readAllStandardOutput().contains("boolean true");
 }
+
+void KeyringSession::pause(bool paused) const
+{
+    ::kill(static_cast<pid_t>(keyring_.processId()), paused ? SIGSTOP : SIGCONT);
+}

@@ -18,6 +18,8 @@ public:
     /// Whether the keyring holds an entry of that service and key, asked of it directly rather than through the
     /// queue of the process's keyring jobs.
     bool holds(const QString& service, const QString& key) const;
+    /// Stops the keyring, which then answers nothing until it goes on.
+    void pause(bool paused) const;
 
 private:
     /// Ties a daemon to the process and sends what it says to a file of the folder.

@@ -2,7 +2,12 @@
 
 #include "platform/storage/StoreFile.h"
 
-#include <QFile>
+#include <QDebug>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 void Analytics::start(const QString& applicationId, const QString& key, const QString& version)
 {
@@ -11,14 +16,21 @@ void Analytics::start(const QString& applicationId, const QString& key, const QS
              Record::object({{"application", applicationId}, {"keyed", !key.isEmpty()}, {"version", version}}));
 }
 
+void Analytics::rotate() const
+{
+    const QString older = filePath() + ".1";
+    const QByteArray olderName = QFile::encodeName(older);
+    // What cannot be deleted there, such as a folder, is set aside, since the log would otherwise grow without end.
+    if (::unlink(olderName.constData()) != 0 && errno != ENOENT)
+        StoreFile::setAside(older);
+    // A rename that fails leaves the log to the next line, whose own failure is told.
+    ::rename(QFile::encodeName(filePath()).constData(), olderName.constData());
+}
+
 void Analytics::logEvent(const QString& name, const Record& value)
 {
-    QFile file(filePath());
-    if (file.size() >= MAX_FILE_BYTES) {
-        const QString older = filePath() + ".1";
-        QFile::remove(older);
-        QFile::rename(filePath(), older);
-    }
+    if (QFileInfo(filePath()).size() >= MAX_FILE_BYTES)
+        rotate();
     const QString time = clock_.localTime().toString(Qt::ISODate);
     const QByteArray line = Record::object({{"time", time}, {"event", name}, {"value", value}}).toJson() + '\n';
     StoreFile::Appending appending = StoreFile::append(filePath(), line);

@@ -20,6 +20,9 @@ public:
     QString filePath() const { return folder_.filePath("analytics.log"); }
 
 private:
+    /// Keeps the full log as the one before, in place of the one that was.
+    void rotate() const;
+
     DataFolder folder_;
     Clock& clock_;
     bool failing_ = false;

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QThread>
@@ -65,6 +66,27 @@ bool isDefaultCollectionLocked()
     return locked;
 }
 
+/// Whether a Secret Service is on the bus. The library tells no service apart from one that failed or did not answer
+/// in time, and a token must not go into the file in the clear beside a keyring that is there. Runs on the keyring's
+/// thread, on a connection of its own.
+bool isServiceThere()
+{
+    const QString name = "domivo-keyring-owner";
+    bool there = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                          "org.freedesktop.DBus", "NameHasOwner");
+        ask << QString("org.freedesktop.secrets");
+        constexpr int TIMEOUT_MS = 1000;
+        const QDBusMessage reply = bus.call(ask, QDBus::Block, TIMEOUT_MS);
+        there = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                reply.arguments().constFirst().toBool();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return there;
+}
+
 /// Said once in a run, since every sign-in would say it again.
 void sayNoKeyring(const QString& reason)
 {
@@ -77,6 +99,14 @@ void sayNoKeyring(const QString& reason)
 }
 
 QThread* keyringThread = nullptr;
+
+/// Where the answers wait on the main thread, apart from everything else posted there, so that the end of the run
+/// can hand over these alone.
+QObject& answerContext()
+{
+    static auto* const context = new QObject;
+    return *context;
+}
 
 /// One for the process: the library keeps its queue of jobs on the thread of the first.
 QObject& keyringContext()
@@ -121,12 +151,35 @@ struct KeychainSecrets::Running {
 
 KeychainSecrets::KeychainSecrets(QString service) : service_(std::move(service)), running_(std::make_shared<Running>())
 {
+    // Made here, on the main thread, where the answers are to run.
+    answerContext();
+}
+
+void KeychainSecrets::finishAnswers(std::chrono::milliseconds patience)
+{
+    const QDeadlineTimer deadline(patience);
+    // The end of the store waits within the same time, not as long again.
+    finishBy_ = deadline;
+    // An answer may ask again, as a sign-in's write is followed by nothing, but another owner's may.
+    while (inFlight_ > 0) {
+        {
+            std::unique_lock lock(running_->mutex);
+            running_->finished.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
+                                          [this] { return running_->jobs == 0; });
+        }
+        const int before = inFlight_;
+        QCoreApplication::sendPostedEvents(&answerContext(), QEvent::MetaCall);
+        if (deadline.hasExpired() || inFlight_ == before)
+            break;
+    }
 }
 
 KeychainSecrets::~KeychainSecrets()
 {
+    const QDeadlineTimer deadline = std::min(finishBy_, QDeadlineTimer(FINISHING_TIME));
     std::unique_lock lock(running_->mutex);
-    if (!running_->finished.wait_for(lock, FINISHING_TIME, [this] { return running_->jobs == 0; }))
+    if (!running_->finished.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
+                                       [this] { return running_->jobs == 0; }))
         qWarning("[KeychainSecrets] The keyring did not finish in time.");
 }
 
@@ -187,7 +240,7 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
     };
     if (!hasSessionBus()) {
         QMetaObject::invokeMethod(
-            qApp,
+            &answerContext(),
             [answer] {
                 answer({Outcome::NoService, {}, "There is no session bus."});
             },
@@ -209,9 +262,12 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
                     read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
                 if (mayBeLocked && isDefaultCollectionLocked())
                     result.outcome = Outcome::Locked;
-                running->end();
+                else if (result.outcome == Outcome::NoService && isServiceThere())
+                    result.outcome = Outcome::Refused;
+                // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
                 QMetaObject::invokeMethod(
-                    qApp, [answer, result] { answer(result); }, Qt::QueuedConnection);
+                    &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
+                running->end();
             });
             job->start();
         },

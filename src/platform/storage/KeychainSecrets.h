@@ -2,6 +2,8 @@
 
 #include "platform/storage/SecretStore.h"
 
+#include <QDeadlineTimer>
+
 #include <chrono>
 
 namespace QKeychain {
@@ -20,13 +22,15 @@ public:
     static constexpr std::chrono::milliseconds FINISHING_TIME{2000};
 
     explicit KeychainSecrets(QString service);
-    /// Waits for the jobs already asked, up to `FINISHING_TIME`.
+    /// Waits for the jobs already asked, up to `FINISHING_TIME`, or to the end of `finishAnswers`' patience.
     ~KeychainSecrets() override;
 
     void read(ListenerSet& owner, const QString& key, OnRead onRead) override;
     void write(ListenerSet& owner, const QString& key, const QString& secret, OnDone onDone) override;
     void remove(ListenerSet& owner, const QString& key, OnDone onDone) override;
     bool isBusy() const override { return inFlight_ > 0; }
+    /// Waits for the jobs, up to the patience, and hands their answers over at once, outside the event loop.
+    void finishAnswers(std::chrono::milliseconds patience) override;
 
 private:
     /// What the keyring's thread learnt of one job.
@@ -43,6 +47,8 @@ private:
 
     QString service_;
     int inFlight_ = 0;
+    /// When the end of the run stops waiting for the keyring.
+    QDeadlineTimer finishBy_{QDeadlineTimer::Forever};
     /// Tells a late answer whether the store still exists.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
     /// The jobs that the keyring's thread has yet to finish.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 /// Secrets kept out of the application's files, in the system's keyring. Every answer comes later, on the main
 /// thread, unless its owner has ended; the questions are answered in the order they were asked, and a question whose
 /// owner has ended is still carried out, even when the store ends soon after: its end waits a little for them.
@@ -30,4 +32,7 @@ public:
     virtual void remove(ListenerSet& owner, const QString& key, OnDone onDone) = 0;
     /// Whether a question waits for its answer.
     virtual bool isBusy() const = 0;
+    /// At the end of the run, before the answers' owners go: gives them the answers that come within the patience,
+    /// so that what a late answer would have stored is stored.
+    virtual void finishAnswers(std::chrono::milliseconds patience) { static_cast<void>(patience); }
 };

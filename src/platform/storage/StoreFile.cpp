@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,13 +113,17 @@ QString setAside(const QString& path)
         const QByteArray to = QFile::encodeName(aside);
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return aside;
-        if (errno == EEXIST)
+        // Once every name is taken, the newest damage takes the place of the one before, rather than leave the
+        // store neither read nor written for good.
+        if (errno == EEXIST && attempt < MAX_ASIDE)
             continue;
+        if (errno == EEXIST)
+            return ::rename(from.constData(), to.constData()) == 0 ? aside : QString();
         // A file system that cannot refuse to replace: the name is checked first.
         if (errno != EINVAL)
             return {};
         struct stat existing {};
-        if (::lstat(to.constData(), &existing) == 0)
+        if (::lstat(to.constData(), &existing) == 0 && attempt < MAX_ASIDE)
             continue;
         return ::rename(from.constData(), to.constData()) == 0 ? aside : QString();
     }
@@ -127,11 +132,27 @@ QString setAside(const QString& path)
 
 QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces)
 {
-    QByteArray temporary = QFile::encodeName(folder + "/." + QFileInfo(path).fileName() + ".XXXXXX");
-    // Made open to the user alone.
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    const QByteArray pattern = QFile::encodeName(folder + "/." + QFileInfo(path).fileName() + ".XXXXXX");
+    QByteArray temporary;
+    int made = -1;
+    // Locked while it is written, so that another process that opens the store beside this one takes it for no
+    // leftover. That one may have locked it first and deleted it; then a new one is made. A file system without
+    // locks has the file unlocked.
+    for (int attempt = 0; attempt < MAX_ASIDE && made < 0; ++attempt) {
+        temporary = pattern;
+        // Made open to the user alone.
+        made = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (made < 0)
+            return "creating a new file: " + lastError();
+        ::flock(made, LOCK_EX);
+        if (struct stat status{}; ::fstat(made, &status) == 0 && status.st_nlink == 0)
+            ::close(std::exchange(made, -1));
+    }
+    Descriptor file(made);
     if (file.get() < 0)
-        return "creating a new file: " + lastError();
+        return "creating a new file: another process deleted each one";
+    // Holds the lock past the checked close, until the rename has given the file its name.
+    const Descriptor locked(::dup(file.get()));
     const auto failed = [&](const QString& step) {
         const QString reason = step + ": " + lastError();
         ::unlink(temporary.constData());
@@ -157,9 +178,11 @@ Appending append(const QString& path, QByteArrayView text)
     const QByteArray name = QFile::encodeName(path);
     if (struct stat target{}; ::stat(name.constData(), &target) == 0 && !S_ISREG(target.st_mode))
         return {Damaged, "not a regular file"};
-    // Non-blocking, so that a pipe put there since is refused rather than waited on.
-    const Descriptor file(
-        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    // Non-blocking, so that a pipe put there since is refused rather than waited on. A link is not followed: it
+    // would have the text added to, or a file made at, a place outside the folder.
+    const Descriptor file(::open(name.constData(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                                 S_IRUSR | S_IWUSR));
     if (file.get() < 0)
         return {errno == ENXIO || errno == ELOOP || errno == EISDIR ? Damaged : Failed, "opening: " + lastError()};
     struct stat status {};
@@ -188,8 +211,13 @@ void removeLeftovers(const QString& folder, const QString& path)
 {
     const QDir directory(folder);
     const QString pattern = '.' + QFileInfo(path).fileName() + ".??????";
-    for (const QString& name : directory.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(directory.filePath(name));
+    for (const QString& name : directory.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray leftover = QFile::encodeName(directory.filePath(name));
+        // A file that another process is still writing is locked; a killed writer's lock went with it.
+        const Descriptor file(::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(leftover.constData());
+    }
 }
 
 } // namespace StoreFile

@@ -20,7 +20,8 @@ struct Reading {
 /// damaged, and so is a longer file, which is not read.
 Reading read(const QString& path, qsizetype maxBytes);
 
-/// Renames a damaged file aside, never over one set aside before. Gives its new path, or an empty one.
+/// Renames a damaged file aside, never over one set aside before but the last of a thousand. Gives its new path, or
+/// an empty one.
 QString setAside(const QString& path);
 
 /// Writes the text to a new file in the folder, has every byte of it on the disk, and only then puts it in the
@@ -33,8 +34,8 @@ struct Appending {
 };
 
 /// Adds the text at the end of a regular file, made open to the user alone if it is new, and never waits on anything
-/// else: a pipe, a device or a folder in its place is damaged. A text that does not fit whole is taken back, so that
-/// the file never ends in part of one.
+/// else: a pipe, a device, a folder or a link in its place is damaged. A text that does not fit whole is taken back, so
+/// that the file never ends in part of one.
 Appending append(const QString& path, QByteArrayView text);
 
 /// Deletes the file for good; gives the reason of a failure.

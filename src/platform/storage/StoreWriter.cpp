@@ -3,6 +3,7 @@
 #include "platform/storage/StoreFile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <pthread.h>
 
@@ -25,13 +26,21 @@ void StoreWriter::write(DataFolder folder, QString path, std::optional<Pieces> t
     Pieces superseded;
     {
         const std::lock_guard lock(mutex_);
+        // What failed before is outdone by this.
+        if (const auto failed = std::ranges::find(failed_, path, &Job::path); failed != failed_.end()) {
+            if (failed->text)
+                superseded = std::move(*failed->text);
+            failed_.erase(failed);
+        }
         const auto same = std::ranges::find(waiting_, path, &Job::path);
         if (same == waiting_.end()) {
             waiting_.push_back({std::move(folder), std::move(path), std::move(text)});
         } else {
             if (auto& waiting = same->text)
-                superseded = std::move(*waiting);
+                superseded.insert(superseded.end(), std::make_move_iterator(waiting->begin()),
+                                  std::make_move_iterator(waiting->end()));
             same->text = std::move(text);
+            same->isRetry = false;
         }
     }
     // A text that will not be written is released outside the lock, a megabyte piece at a time.
@@ -47,7 +56,21 @@ bool StoreWriter::isBusy() const
 bool StoreWriter::finish(QDeadlineTimer deadline, const QString& path)
 {
     std::unique_lock lock(mutex_);
+    retry(path);
+    woken_.notify_one();
     return done_.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(), [&] { return !concerns(path); });
+}
+
+void StoreWriter::retry(const QString& path)
+{
+    for (auto failed = failed_.begin(); failed != failed_.end();) {
+        if (path.isEmpty() || failed->path == path) {
+            waiting_.push_back(std::move(*failed));
+            failed = failed_.erase(failed);
+        } else {
+            ++failed;
+        }
+    }
 }
 
 bool StoreWriter::concerns(const QString& path) const
@@ -63,7 +86,11 @@ void StoreWriter::run()
         std::optional<Job> job;
         {
             std::unique_lock lock(mutex_);
-            woken_.wait(lock, [this] { return !waiting_.empty(); });
+            const auto someWaits = [this] { return !waiting_.empty(); };
+            if (failed_.empty())
+                woken_.wait(lock, someWaits);
+            else if (!woken_.wait_for(lock, pause_, someWaits))
+                retry();
             job = std::move(waiting_.front());
             waiting_.pop_front();
             current_ = job->path;
@@ -71,6 +98,9 @@ void StoreWriter::run()
         QString failure;
         try {
             const QString folder = job->folder.path();
+            // A folder deleted since the write failed was deleted to start afresh.
+            if (job->isRetry && !QFileInfo(folder).isDir())
+                job->text = std::nullopt;
             if (!job->text)
                 failure = StoreFile::remove(folder, job->path);
             else if (!job->folder.prepare())
@@ -81,14 +111,27 @@ void StoreWriter::run()
             // Out of memory: no exception may end this thread.
             failure = error.what();
         }
-        if (!failure.isEmpty())
+        // A full disk fails every try alike; saying so once is enough.
+        if (!failure.isEmpty() && !job->isRetry)
             qWarning().noquote() << "[DeviceStore] Cannot write" << job->path << "(" + failure + ")"
-                                 << (job->text ? "and keeps the file as it was; the next change tries again." : "");
-        job.reset();
+                                 << (job->text ? "and keeps the file as it was; it tries again." : "");
+        else if (failure.isEmpty() && job->isRetry && job->text)
+            qInfo().noquote() << "[DeviceStore] Wrote" << job->path << "at last.";
         {
             const std::lock_guard lock(mutex_);
             current_.clear();
+            // Unless a newer text of the file came meanwhile, this one is kept to be tried again.
+            if (!failure.isEmpty() && std::ranges::find(waiting_, job->path, &Job::path) == waiting_.end()) {
+                // A disk that stays full is not written ever again each second.
+                if (job->isRetry)
+                    pause_ = std::min(2 * pause_, LONGEST_PAUSE);
+                job->isRetry = true;
+                failed_.push_back(std::move(*job));
+            } else if (failure.isEmpty()) {
+                pause_ = RETRY_AFTER;
+            }
         }
+        job.reset();
         done_.notify_all();
     }
 }
