@@ -199,14 +199,16 @@ QByteArray libjpegFile(QSize size, int components, J_COLOR_SPACE space,
 /// Qt writes no CMYK, so libjpeg does, inverted as such files are: 255 is no ink.
 QByteArray cmykJpeg(QSize size)
 {
-    return libjpegFile(size, 4, JCS_CMYK, [](jpeg_compress_struct&) {}, [size](int y, JSAMPLE* row) {
-        for (int x = 0; x < size.width(); ++x) {
-            const bool isInk = y < size.height() / 2 && x < size.width() / 2;
-            const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
-            const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
-            std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 4);
-        }
-    });
+    return libjpegFile(
+        size, 4, JCS_CMYK, [](jpeg_compress_struct&) {},
+        [size](int y, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool isInk = y < size.height() / 2 && x < size.width() / 2;
+                const std::array<JSAMPLE, 4> ink{255, 40, 40, 200};
+                const std::array<JSAMPLE, 4> paper{255, 255, 230, 250};
+                std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 4);
+            }
+        });
 }
 
 } // namespace
@@ -367,6 +369,58 @@ QByteArray jpegClaiming(QSize size, bool progressive)
     qToBigEndian<quint16>(size.height(), file.data() + frame + 5);
     qToBigEndian<quint16>(size.width(), file.data() + frame + 7);
     return file;
+}
+
+QByteArray jpegWithSegments(int marker, int count, int bytes)
+{
+    QByteArray segment = QByteArray("\xFF") + char(marker) + QByteArray(2, '\0') + QByteArray(bytes, 'x');
+    qToBigEndian<quint16>(bytes + 2, segment.data() + 2);
+    return plainJpeg({64, 64}).insert(2, segment.repeated(count));
+}
+
+QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes)
+{
+    const QByteArray chunk = pngChunk(type, content.repeated(bytes / content.size()));
+    const qsizetype afterHeader = 33;
+    return plainPng(size).insert(afterHeader, chunk.repeated(count));
+}
+
+QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes)
+{
+    const auto little = [](int value) {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian<quint16>(value, bytes.data());
+        return bytes;
+    };
+    // Codes of two-bit pixels: 4 clears, 5 ends, and each new code that follows the last adds one pixel to it.
+    QByteArray packed;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    int width = 3;
+    const auto emit = [&](int code) {
+        pending |= quint32(code) << pendingBits;
+        for (pendingBits += width; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            packed += char(pending);
+    };
+    emit(4);
+    emit(0);
+    for (int next = 6; next < 4095; ++next) {
+        emit(next);
+        width += next + 1 == 1 << width && width < 12 ? 1 : 0;
+    }
+    while (packed.size() < codeBytes)
+        emit(4000);
+    emit(5);
+    if (pendingBits > 0)
+        packed += char(pending);
+    QByteArray blocks;
+    for (qsizetype offset = 0; offset < packed.size(); offset += 255) {
+        const QByteArray block = packed.mid(offset, 255);
+        blocks += char(block.size()) + block;
+    }
+    return "GIF89a" + little(screen.width()) + little(screen.height()) + QByteArray("\x81\0\0", 3) +
+           QByteArray(12, '\x40') + '\x2C' + little(0) + little(0) + little(frame.width()) + little(frame.height()) +
+           '\0' + '\x02' + blocks + '\0' + ';';
 }
 
 QByteArray gifClaiming(QSize screen, QSize frame)

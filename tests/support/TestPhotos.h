@@ -39,6 +39,13 @@ QByteArray plainJpeg(QSize size, bool progressive = false);
 QByteArray jpegOfScans(QSize size, int scans);
 /// A small JPEG whose frame header claims `size`.
 QByteArray jpegClaiming(QSize size, bool progressive);
+/// A small JPEG with `count` segments of `marker`, each of `bytes`, before its frame.
+QByteArray jpegWithSegments(int marker, int count, int bytes);
+/// A grey PNG with `count` chunks of `type` before its pixels, each of `bytes` that repeat `content`.
+QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes);
+/// A GIF whose one frame has `codeBytes` of codes, each of which makes thousands of pixels once the first have built
+/// so long a string.
+QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes);
 /// A GIF with a logical screen of `screen` and one frame, all but empty, of `frame`.
 QByteArray gifClaiming(QSize screen, QSize frame);
 /// The process's highest resident memory while `work` ran.

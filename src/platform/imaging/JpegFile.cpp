@@ -83,6 +83,28 @@ int JpegFile::orientation(const QByteArray& file)
     return 0;
 }
 
+std::optional<std::vector<KeptBytes::Range>> JpegFile::neededSegments(const QByteArray& file)
+{
+    KeptRanges ranges;
+    const Numbers numbers{file};
+    // The same walk as every other look at the header, so that none of them takes more steps than this one allows.
+    for (qsizetype offset = file.startsWith(START_OF_IMAGE) ? START_OF_IMAGE.size() : file.size();
+         numbers.at(offset, 1) == 0xFF;) {
+        if (!ranges.step())
+            return std::nullopt;
+        const quint32 found = numbers.at(offset, 2);
+        if (found == START_OF_SCAN)
+            break;
+        const qsizetype end = offset + (found == 0xFFFF ? 1 : 2 + numbers.at(offset + 2, 2));
+        // APP1 to APP13, APP15 and comments; JFIF's APP0 and Adobe's APP14 say how the colours are coded.
+        const bool isMetadata = (found >= 0xFFE1 && found <= 0xFFED) || found == 0xFFEF || found == 0xFFFE;
+        if (isMetadata && end <= file.size() && !ranges.leaveOut(offset, end))
+            return std::nullopt;
+        offset = end;
+    }
+    return ranges.kept(file.size());
+}
+
 bool JpegFile::isTruncated(const QByteArray& file)
 {
     const qsizetype scan = file.startsWith(START_OF_IMAGE) ? findSegment(file, START_OF_SCAN) : -1;
