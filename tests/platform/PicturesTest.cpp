@@ -58,11 +58,16 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         {"a PNG of a million chunks before its pixels", pngWithChunks({100, 100}, "prVt", 1'000'000, "p", 1), {0, 0}},
         {"a JPEG with 57 MB of comments", jpegWithSegments(0xFE, 900, 65'000), {64, 64}},
         {"a JPEG with 57 MB of EXIF segments", jpegWithSegments(0xE1, 900, 65'000), {64, 64}},
+        {"a progressive JPEG with 57 MB of comments between its scans",
+         jpegWithSegments(0xFE, 900, 65'000, true),
+         {64, 64}},
         {"a JPEG of a hundred thousand empty comments", jpegWithSegments(0xFE, 100'000, 0), {0, 0}},
         {"a GIF whose screen is far larger than its frame", gifClaiming({8000, 8000}, {1, 1}), {0, 0}},
         {"a JPEG of 48 megapixels, as a user's camera publishes it", plainJpeg({6000, 8000}), {480, 640}},
     };
     for (const Case& test : cases) {
+        // What earlier cases freed would be used again unseen.
+        malloc_trim(0);
         QImage decoded;
         QElapsedTimer timer;
         timer.start();

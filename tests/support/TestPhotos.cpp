@@ -371,11 +371,14 @@ QByteArray jpegClaiming(QSize size, bool progressive)
     return file;
 }
 
-QByteArray jpegWithSegments(int marker, int count, int bytes)
+QByteArray jpegWithSegments(int marker, int count, int bytes, bool progressive)
 {
     QByteArray segment = QByteArray("\xFF") + char(marker) + QByteArray(2, '\0') + QByteArray(bytes, 'x');
     qToBigEndian<quint16>(bytes + 2, segment.data() + 2);
-    return plainJpeg({64, 64}).insert(2, segment.repeated(count));
+    const QByteArray file = plainJpeg({64, 64}, progressive);
+    const QByteArray scan("\xFF\xDA", 2);
+    return QByteArray(file).insert(progressive ? file.indexOf(scan, file.indexOf(scan) + 2) : 2,
+                                   segment.repeated(count));
 }
 
 QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes)

@@ -39,8 +39,9 @@ QByteArray plainJpeg(QSize size, bool progressive = false);
 QByteArray jpegOfScans(QSize size, int scans);
 /// A small JPEG whose frame header claims `size`.
 QByteArray jpegClaiming(QSize size, bool progressive);
-/// A small JPEG with `count` segments of `marker`, each of `bytes`, before its frame.
-QByteArray jpegWithSegments(int marker, int count, int bytes);
+/// A small JPEG with `count` segments of `marker`, each of `bytes`, before its frame, or for a progressive one before
+/// its second scan.
+QByteArray jpegWithSegments(int marker, int count, int bytes, bool progressive = false);
 /// A grey PNG with `count` chunks of `type` before its pixels, each of `bytes` that repeat `content`.
 QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes);
 /// A GIF whose one frame has `codeBytes` of codes, each of which makes thousands of pixels once the first have built

@@ -19,10 +19,11 @@ bool isTruncated(const QByteArray& file);
 /// whose frame cannot be found, although a decoder that skips stray bytes might find one.
 std::optional<qint64> coefficientBytes(const QByteArray& file);
 
-/// What of the file a decoder needs: all but the metadata segments before the first scan (comments, EXIF, colour
-/// profiles and the like), which Qt's reader keeps and reads through, up to the whole file, in a header read. None for
-/// a file of more segments than a reader should walk; the whole of any other file than a JPEG.
-std::optional<std::vector<KeptBytes::Range>> neededSegments(const QByteArray& file);
+/// What of the file a decoder needs: all but its metadata segments (comments, EXIF, colour profiles and the like),
+/// which libjpeg keeps and Qt's reader reads through, however many, up to the whole file. With `toPixels`, only the
+/// segments before the first scan are walked, which is all that a header read takes. None for a file of more segments
+/// than a reader should walk; the whole of any other file than a JPEG.
+std::optional<std::vector<KeptBytes::Range>> neededSegments(const QByteArray& file, bool toPixels);
 
 /// How many scans the file holds, counting no further than one past `most`. Each scan of a progressive picture goes
 /// over all of it again, so that their number, not the picture's size, says how long decoding takes.

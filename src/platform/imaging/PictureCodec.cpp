@@ -61,7 +61,7 @@ private:
 /// What of the file a decoder is given; with `toPixels`, what a header read needs.
 std::optional<std::vector<KeptBytes::Range>> neededRanges(const QByteArray& file, bool toPixels)
 {
-    return PngFile::isPng(file) ? PngFile::neededChunks(file, toPixels) : JpegFile::neededSegments(file);
+    return PngFile::isPng(file) ? PngFile::neededChunks(file, toPixels) : JpegFile::neededSegments(file, toPixels);
 }
 
 /// A reader on the file without the parts that only cost memory, and of the formats that photos come in alone: a
