@@ -127,6 +127,8 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
         {"progressive JPEG", jpeg(JpegKind::Progressive)},
         {"grey JPEG", jpeg(JpegKind::Grey)},
         {"CMYK JPEG", jpeg(JpegKind::Cmyk)},
+        {"JPEG sampled finely down", jpeg(JpegKind::SampledDown)},
+        {"JPEG sampled finely across", jpeg(JpegKind::SampledAcross)},
     };
     // Wide, reduced by a whole factor with squares cut short at an edge; and tall, with rows that end inside a byte,
     // too close to the size shown to be reduced so.
@@ -171,6 +173,25 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
                         << what << " of " << size.width() << " at " << at.x() << ", " << at.y();
             }
         }
+}
+
+TEST(PictureCodec, AWideJpegDecodedWholeIsCostedAtTheRowsThatLibjpegHolds)
+{
+    if (IS_SANITIZED)
+        return;
+    // Its rows of blocks take more than the picture itself.
+    const auto costedAtLeast = [](JpegKind kind) {
+        mallopt(M_MMAP_THRESHOLD, 256 << 10);
+        const QByteArray file = quarteredJpeg({65000, 8}, kind);
+        const double planned = double(PictureCodec::plan(file, {}, PictureCodec::OWN_LIMIT).bytes) / (1 << 20);
+        const double megabytes = peakGrowthMegabytes([&] { PictureCodec::decode(file, {}, PictureCodec::OWN_LIMIT); });
+        std::fprintf(stderr, "%.1f MB for a plan of %.1f MB\n", megabytes, planned);
+        std::_Exit(megabytes <= planned ? 0 : 1);
+    };
+    // In a process started afresh, whose heap has no room that earlier tests freed.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const JpegKind kind : {JpegKind::Baseline, JpegKind::Grey, JpegKind::SampledDown, JpegKind::SampledAcross})
+        EXPECT_EXIT(costedAtLeast(kind), testing::ExitedWithCode(0), "") << int(kind);
 }
 
 TEST(PictureCodec, AGifWhoseCodesMakeFarMorePixelsThanItsFrameHoldsIsGivenUpAtOnce)

@@ -319,6 +319,21 @@ QByteArray quarteredJpeg(QSize size, JpegKind kind)
 {
     if (kind == JpegKind::Cmyk)
         return cmykJpeg(size);
+    if (kind == JpegKind::SampledDown || kind == JpegKind::SampledAcross) {
+        const auto setUp = [kind](jpeg_compress_struct& jpeg) {
+            for (int c = 0; c < 3; ++c)
+                jpeg.comp_info[c].h_samp_factor = jpeg.comp_info[c].v_samp_factor = 1;
+            (kind == JpegKind::SampledDown ? jpeg.comp_info[0].v_samp_factor : jpeg.comp_info[0].h_samp_factor) = 4;
+        };
+        return libjpegFile(size, 3, JCS_RGB, setUp, [size](int y, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool isInk = y < size.height() / 2 && x < size.width() / 2;
+                const std::array<JSAMPLE, 3> ink{0xC0, 0x20, 0x20};
+                const std::array<JSAMPLE, 3> paper{0xF8, 0xF8, 0xE0};
+                std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 3);
+            }
+        });
+    }
     QImage picture(size, kind == JpegKind::Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     picture.fill(QColor(0xF8, 0xF8, 0xE0));
     QPainter(&picture).fillRect(QRect({}, size / 2), QColor(0xC0, 0x20, 0x20));

@@ -30,7 +30,8 @@ struct PngKind {
 QByteArray quarteredPng(QSize size, const PngKind& kind);
 /// The same as a GIF, with two colours.
 QByteArray quarteredGif(QSize size);
-enum class JpegKind { Baseline, Progressive, Grey, Cmyk };
+/// Sampled: the brightness four times as finely as the colours, down or across.
+enum class JpegKind { Baseline, Progressive, Grey, Cmyk, SampledDown, SampledAcross };
 /// The same as a JPEG of that kind.
 QByteArray quarteredJpeg(QSize size, JpegKind kind);
 /// An even colour.

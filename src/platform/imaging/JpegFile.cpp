@@ -100,6 +100,13 @@ void walkScans(const QByteArray& file, Visit visit)
     }
 }
 
+qsizetype frameOf(const QByteArray& file)
+{
+    return file.startsWith(START_OF_IMAGE)
+               ? findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); })
+               : -1;
+}
+
 /// APP1 to APP13, APP15 and comments; JFIF's APP0 and Adobe's APP14 say how the colours are coded.
 bool isMetadata(quint32 marker)
 {
@@ -164,11 +171,32 @@ bool JpegFile::isTruncated(const QByteArray& file)
     return scan >= 0 && file.lastIndexOf(END_OF_IMAGE) < scan;
 }
 
+qint64 JpegFile::rowBytes(const QByteArray& file, int width, int blockRows)
+{
+    const qsizetype frame = frameOf(file);
+    if (frame < 0)
+        return 0;
+    const Numbers numbers{file};
+    const qint64 components = numbers.at(frame + 9, 1);
+    const auto sampling = [&](qint64 component) { return numbers.at(frame + 11 + 3 * component, 1); };
+    qint64 finestAcross = 1;
+    qint64 finestDown = 1;
+    for (qint64 c = 0; c < components; ++c) {
+        finestAcross = std::max<qint64>(finestAcross, sampling(c) >> 4);
+        finestDown = std::max<qint64>(finestDown, sampling(c) & 0xF);
+    }
+    // Half as many again for the rows above and below that smooth enlarging reads.
+    qint64 bytes = 0;
+    for (qint64 c = 0; c < components; ++c) {
+        const qint64 across = (width * (sampling(c) >> 4) + finestAcross - 1) / finestAcross;
+        bytes += across * (sampling(c) & 0xF) * blockRows * 3 / 2 + width * finestDown;
+    }
+    return bytes;
+}
+
 std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
 {
-    const qsizetype frame = file.startsWith(START_OF_IMAGE)
-                                ? findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); })
-                                : -1;
+    const qsizetype frame = frameOf(file);
     if (frame < 0)
         return std::nullopt;
     // Only a sequential frame whose first scan holds every component is decoded as it is read.

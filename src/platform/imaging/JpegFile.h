@@ -19,6 +19,11 @@ bool isTruncated(const QByteArray& file);
 /// whose frame cannot be found, although a decoder that skips stray bytes might find one.
 std::optional<qint64> coefficientBytes(const QByteArray& file);
 
+/// What libjpeg's rows take on the way to a picture `width` wide, with `blockRows` rows to a block as it reduces: each
+/// component's row of blocks, and a row of the finest for each one that it enlarges. A picture wide and sampled
+/// finely down holds megabytes so.
+qint64 rowBytes(const QByteArray& file, int width, int blockRows);
+
 /// What of the file a decoder needs: all but its metadata segments (comments, EXIF, colour profiles and the like),
 /// which libjpeg keeps and Qt's reader reads through, however many, up to the whole file. With `toPixels`, only the
 /// segments before the first scan are walked, which is all that a header read takes. None for a file of more segments

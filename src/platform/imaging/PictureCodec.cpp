@@ -17,8 +17,9 @@ namespace {
 constexpr qint64 READER_BYTES = 2 << 20;
 /// Whatever a decode gives is trimmed and scaled in this format.
 constexpr qint64 WORK_PIXEL_BYTES = 4;
-/// libjpeg reduces by 2, 4 or 8 as it decodes.
+/// libjpeg reduces by 2, 4 or 8 as it decodes, each block of 8 rows to so many fewer.
 constexpr int MAX_JPEG_REDUCTION = 8;
+constexpr int JPEG_BLOCK = 8;
 
 /// A GIF's last code may run on past its frame's end.
 constexpr qint64 MOST_PIXELS_PAST_FRAME = 4096;
@@ -170,7 +171,9 @@ qint64 peakBytes(Reader& file, Route route, QSize size, QSize shown)
         if (file.format != "jpeg")
             return bytesOf(QImage::Format_ARGB32, shown) + 2 * bytesOf(QImage::Format_RGBA64, rowOf);
         const QSize reduced = shown == size ? size : jpegReduced(size, shown);
-        return bytesOf(decoded, reduced) + shrinkingBytes(decoded, reduced, shown);
+        const int blockRows = JPEG_BLOCK * reduced.height() / size.height();
+        return JpegFile::rowBytes(file.file, reduced.width(), std::max(blockRows, 1)) + bytesOf(decoded, reduced) +
+               shrinkingBytes(decoded, reduced, shown);
     }
     case Route::Streamed: {
         const int factor = BoxReducer::factorFor(size, shown);
