@@ -69,8 +69,7 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         // What earlier cases freed would be used again unseen.
         malloc_trim(0);
         QImage decoded;
-        QElapsedTimer timer;
-        timer.start();
+        HeldTimer timer;
         PictureCodec::plan(test.file, SHOWN, PictureCodec::SHOWN_LIMIT);
         // On the main thread: the header alone, however large the file.
         if (!IS_SANITIZED) {
@@ -198,8 +197,7 @@ TEST(PictureCodec, AGifWhoseCodesMakeFarMorePixelsThanItsFrameHoldsIsGivenUpAtOn
 {
     // Each of its codes makes thousands of pixels, on the frame or off it, as a decoder goes through them all.
     for (const QSize frame : {QSize(200, 200), QSize(60000, 60000)}) {
-        QElapsedTimer timer;
-        timer.start();
+        HeldTimer timer;
         EXPECT_TRUE(PictureCodec::decode(gifOfLongCodes({200, 200}, frame, 1 << 20), SHOWN, PictureCodec::SHOWN_LIMIT)
                         .isNull());
         EXPECT_LT(timer.elapsed(), 100) << frame.width();

@@ -9,8 +9,6 @@
 
 #include <QImageReader>
 
-#include <cstring>
-
 namespace {
 
 /// What libpng, zlib and libjpeg keep beside the rows: their tables, windows and buffers.
