@@ -38,6 +38,8 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
     // libjpeg passes over the byte with a warning, and would hold 8000 x 8000 coefficients.
     QByteArray strayByteBeforeFrame = jpegClaiming({8000, 8000}, true);
     strayByteBeforeFrame.insert(strayByteBeforeFrame.indexOf("\xFF\xC2"), '\0');
+    // Suggested palettes, which libpng keeps whatever their number.
+    const QByteArray palettes = pngWithChunks({100, 100}, "sPLT", 50, QByteArray("colours\0\x08", 9), 1 << 20);
     const Case cases[] = {
         {"a PNG of 11000 x 11000 in a few hundred kilobytes", plainPng({11000, 11000}), {0, 0}},
         {"a 16-bit PNG of 36 megapixels, which Qt would decode whole", plainPng({6000, 6000}, 16), {480, 480}},
@@ -49,12 +51,31 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         {"a GIF whose frame claims more than its screen", gifClaiming({10, 10}, {60000, 60000}), {10, 10}},
         {"a PNG whose comments inflate to 280 MB", plainPng({100, 100}, 8, 280), {100, 100}},
         {"an ordinary PNG, reduced as it is read", plainPng({2000, 1500}), {480, 360}},
+        {"a PNG with 50 MB of suggested palettes", palettes, {100, 100}},
+        {"a PNG with 50 MB of private chunks before its pixels",
+         pngWithChunks({100, 100}, "prVt", 50, "p", 1 << 20),
+         {100, 100}},
+        {"a PNG of a million chunks before its pixels", pngWithChunks({100, 100}, "prVt", 1'000'000, "p", 1), {0, 0}},
+        {"a JPEG with 57 MB of comments", jpegWithSegments(0xFE, 900, 65'000), {64, 64}},
+        {"a JPEG with 57 MB of EXIF segments", jpegWithSegments(0xE1, 900, 65'000), {64, 64}},
+        {"a progressive JPEG with 57 MB of comments between its scans",
+         jpegWithSegments(0xFE, 900, 65'000, true),
+         {64, 64}},
+        {"a JPEG of a hundred thousand empty comments", jpegWithSegments(0xFE, 100'000, 0), {0, 0}},
+        {"a GIF whose screen is far larger than its frame", gifClaiming({8000, 8000}, {1, 1}), {0, 0}},
         {"a JPEG of 48 megapixels, as a user's camera publishes it", plainJpeg({6000, 8000}), {480, 640}},
     };
     for (const Case& test : cases) {
+        // What earlier cases freed would be used again unseen.
+        malloc_trim(0);
         QImage decoded;
-        QElapsedTimer timer;
-        timer.start();
+        HeldTimer timer;
+        PictureCodec::plan(test.file, SHOWN, PictureCodec::SHOWN_LIMIT);
+        // On the main thread: the header alone, however large the file.
+        if (!IS_SANITIZED) {
+            EXPECT_LT(timer.elapsed(), 10) << test.what;
+        }
+        timer.restart();
         const double megabytes =
             peakGrowthMegabytes([&] { decoded = PictureCodec::decode(test.file, SHOWN, PictureCodec::SHOWN_LIMIT); });
         EXPECT_EQ(decoded.size(), test.decoded) << test.what;
@@ -105,6 +126,8 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
         {"progressive JPEG", jpeg(JpegKind::Progressive)},
         {"grey JPEG", jpeg(JpegKind::Grey)},
         {"CMYK JPEG", jpeg(JpegKind::Cmyk)},
+        {"JPEG sampled finely down", jpeg(JpegKind::SampledDown)},
+        {"JPEG sampled finely across", jpeg(JpegKind::SampledAcross)},
     };
     // Wide, reduced by a whole factor with squares cut short at an edge; and tall, with rows that end inside a byte,
     // too close to the size shown to be reduced so.
@@ -149,6 +172,37 @@ TEST(PictureCodec, EveryKindIsCostedAtLeastAtWhatShowingItTakes)
                         << what << " of " << size.width() << " at " << at.x() << ", " << at.y();
             }
         }
+}
+
+TEST(PictureCodec, AWideJpegDecodedWholeIsCostedAtTheRowsThatLibjpegHolds)
+{
+    if (IS_SANITIZED)
+        return;
+    // Its rows of blocks take more than the picture itself.
+    const auto costedAtLeast = [](JpegKind kind) {
+        mallopt(M_MMAP_THRESHOLD, 256 << 10);
+        const QByteArray file = quarteredJpeg({65000, 8}, kind);
+        const double planned = double(PictureCodec::plan(file, {}, PictureCodec::OWN_LIMIT).bytes) / (1 << 20);
+        const double megabytes = peakGrowthMegabytes([&] { PictureCodec::decode(file, {}, PictureCodec::OWN_LIMIT); });
+        std::fprintf(stderr, "%.1f MB for a plan of %.1f MB\n", megabytes, planned);
+        std::_Exit(megabytes <= planned ? 0 : 1);
+    };
+    // In a process started afresh, whose heap has no room that earlier tests freed.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const JpegKind kind : {JpegKind::Baseline, JpegKind::Grey, JpegKind::SampledDown, JpegKind::SampledAcross})
+        EXPECT_EXIT(costedAtLeast(kind), testing::ExitedWithCode(0), "") << int(kind);
+}
+
+TEST(PictureCodec, AGifWhoseCodesMakeFarMorePixelsThanItsFrameHoldsIsGivenUpAtOnce)
+{
+    // Each of its codes makes thousands of pixels, on the frame or off it, as a decoder goes through them all.
+    for (const QSize frame : {QSize(200, 200), QSize(60000, 60000)}) {
+        HeldTimer timer;
+        EXPECT_TRUE(PictureCodec::decode(gifOfLongCodes({200, 200}, frame, 1 << 20), SHOWN, PictureCodec::SHOWN_LIMIT)
+                        .isNull());
+        EXPECT_LT(timer.elapsed(), 100) << frame.width();
+    }
+    EXPECT_EQ(PictureCodec::decode(quarteredGif({200, 200}), {}, PictureCodec::SHOWN_LIMIT).size(), QSize(200, 200));
 }
 
 TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)

@@ -319,6 +319,21 @@ QByteArray quarteredJpeg(QSize size, JpegKind kind)
 {
     if (kind == JpegKind::Cmyk)
         return cmykJpeg(size);
+    if (kind == JpegKind::SampledDown || kind == JpegKind::SampledAcross) {
+        const auto setUp = [kind](jpeg_compress_struct& jpeg) {
+            for (int c = 0; c < 3; ++c)
+                jpeg.comp_info[c].h_samp_factor = jpeg.comp_info[c].v_samp_factor = 1;
+            (kind == JpegKind::SampledDown ? jpeg.comp_info[0].v_samp_factor : jpeg.comp_info[0].h_samp_factor) = 4;
+        };
+        return libjpegFile(size, 3, JCS_RGB, setUp, [size](int y, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool isInk = y < size.height() / 2 && x < size.width() / 2;
+                const std::array<JSAMPLE, 3> ink{0xC0, 0x20, 0x20};
+                const std::array<JSAMPLE, 3> paper{0xF8, 0xF8, 0xE0};
+                std::ranges::copy(isInk ? ink : paper, row + std::ptrdiff_t(x) * 3);
+            }
+        });
+    }
     QImage picture(size, kind == JpegKind::Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     picture.fill(QColor(0xF8, 0xF8, 0xE0));
     QPainter(&picture).fillRect(QRect({}, size / 2), QColor(0xC0, 0x20, 0x20));
@@ -369,6 +384,61 @@ QByteArray jpegClaiming(QSize size, bool progressive)
     qToBigEndian<quint16>(size.height(), file.data() + frame + 5);
     qToBigEndian<quint16>(size.width(), file.data() + frame + 7);
     return file;
+}
+
+QByteArray jpegWithSegments(int marker, int count, int bytes, bool progressive)
+{
+    QByteArray segment = QByteArray("\xFF") + char(marker) + QByteArray(2, '\0') + QByteArray(bytes, 'x');
+    qToBigEndian<quint16>(bytes + 2, segment.data() + 2);
+    const QByteArray file = plainJpeg({64, 64}, progressive);
+    const QByteArray scan("\xFF\xDA", 2);
+    return QByteArray(file).insert(progressive ? file.indexOf(scan, file.indexOf(scan) + 2) : 2,
+                                   segment.repeated(count));
+}
+
+QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes)
+{
+    const QByteArray chunk = pngChunk(type, content.repeated(bytes / content.size()));
+    const qsizetype afterHeader = 33;
+    return plainPng(size).insert(afterHeader, chunk.repeated(count));
+}
+
+QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes)
+{
+    const auto little = [](int value) {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian<quint16>(value, bytes.data());
+        return bytes;
+    };
+    // Codes of two-bit pixels: 4 clears, 5 ends, and each new code that follows the last adds one pixel to it.
+    QByteArray packed;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    int width = 3;
+    const auto emit = [&](int code) {
+        pending |= quint32(code) << pendingBits;
+        for (pendingBits += width; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            packed += char(pending);
+    };
+    emit(4);
+    emit(0);
+    for (int next = 6; next < 4095; ++next) {
+        emit(next);
+        width += next + 1 == 1 << width && width < 12 ? 1 : 0;
+    }
+    while (packed.size() < codeBytes)
+        emit(4000);
+    emit(5);
+    if (pendingBits > 0)
+        packed += char(pending);
+    QByteArray blocks;
+    for (qsizetype offset = 0; offset < packed.size(); offset += 255) {
+        const QByteArray block = packed.mid(offset, 255);
+        blocks += char(block.size()) + block;
+    }
+    return "GIF89a" + little(screen.width()) + little(screen.height()) + QByteArray("\x81\0\0", 3) +
+           QByteArray(12, '\x40') + '\x2C' + little(0) + little(0) + little(frame.width()) + little(frame.height()) +
+           '\0' + '\x02' + blocks + '\0' + ';';
 }
 
 QByteArray gifClaiming(QSize screen, QSize frame)

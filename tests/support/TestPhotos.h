@@ -30,7 +30,8 @@ struct PngKind {
 QByteArray quarteredPng(QSize size, const PngKind& kind);
 /// The same as a GIF, with two colours.
 QByteArray quarteredGif(QSize size);
-enum class JpegKind { Baseline, Progressive, Grey, Cmyk };
+/// Sampled: the brightness four times as finely as the colours, down or across.
+enum class JpegKind { Baseline, Progressive, Grey, Cmyk, SampledDown, SampledAcross };
 /// The same as a JPEG of that kind.
 QByteArray quarteredJpeg(QSize size, JpegKind kind);
 /// An even colour.
@@ -39,6 +40,14 @@ QByteArray plainJpeg(QSize size, bool progressive = false);
 QByteArray jpegOfScans(QSize size, int scans);
 /// A small JPEG whose frame header claims `size`.
 QByteArray jpegClaiming(QSize size, bool progressive);
+/// A small JPEG with `count` segments of `marker`, each of `bytes`, before its frame, or for a progressive one before
+/// its second scan.
+QByteArray jpegWithSegments(int marker, int count, int bytes, bool progressive = false);
+/// A grey PNG with `count` chunks of `type` before its pixels, each of `bytes` that repeat `content`.
+QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes);
+/// A GIF whose one frame has `codeBytes` of codes, each of which makes thousands of pixels once the first have built
+/// so long a string.
+QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes);
 /// A GIF with a logical screen of `screen` and one frame, all but empty, of `frame`.
 QByteArray gifClaiming(QSize screen, QSize frame);
 /// The process's highest resident memory while `work` ran.

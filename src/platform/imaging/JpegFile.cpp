@@ -61,6 +61,58 @@ bool isStartOfFrame(quint32 marker)
     return (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
 }
 
+/// Goes through the markers from the first scan on, past the coded data of each, until `visit(marker, offset, end)`
+/// says no more.
+template <class Visit>
+void walkScans(const QByteArray& file, Visit visit)
+{
+    const Numbers numbers{file};
+    const auto* const data = reinterpret_cast<const unsigned char*>(file.constData());
+    const qsizetype size = file.size();
+    qsizetype offset = file.startsWith(START_OF_IMAGE) ? findSegment(file, START_OF_SCAN) : -1;
+    while (offset >= 0 && offset + 1 < size && data[offset] == 0xFF) {
+        const quint32 marker = numbers.at(offset, 2);
+        if (marker == 0xFFFF) {
+            ++offset;
+            continue;
+        }
+        if (marker == END_OF_IMAGE_MARKER)
+            return;
+        // Restart markers and the lone TEM stand without a length.
+        const bool standsAlone = (marker >= 0xFFD0 && marker <= 0xFFD7) || marker == 0xFF01;
+        const qsizetype start = offset;
+        offset += standsAlone ? 2 : 2 + numbers.at(offset + 2, 2);
+        if (!visit(marker, start, offset))
+            return;
+        if (marker != START_OF_SCAN)
+            continue;
+        // The coded data runs to the next marker: a 0xFF that is neither stuffed with a zero nor a restart.
+        for (;;) {
+            const void* found = offset < size ? std::memchr(data + offset, 0xFF, std::size_t(size - offset)) : nullptr;
+            if (!found)
+                return;
+            offset = static_cast<const unsigned char*>(found) - data;
+            const unsigned next = offset + 1 < size ? data[offset + 1] : 0;
+            if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7))
+                break;
+            offset += next == 0xFF ? 1 : 2;
+        }
+    }
+}
+
+qsizetype frameOf(const QByteArray& file)
+{
+    return file.startsWith(START_OF_IMAGE)
+               ? findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); })
+               : -1;
+}
+
+/// APP1 to APP13, APP15 and comments; JFIF's APP0 and Adobe's APP14 say how the colours are coded.
+bool isMetadata(quint32 marker)
+{
+    return (marker >= 0xFFE1 && marker <= 0xFFED) || marker == 0xFFEF || marker == 0xFFFE;
+}
+
 } // namespace
 
 int JpegFile::orientation(const QByteArray& file)
@@ -83,17 +135,68 @@ int JpegFile::orientation(const QByteArray& file)
     return 0;
 }
 
+std::optional<std::vector<KeptBytes::Range>> JpegFile::neededSegments(const QByteArray& file, bool toPixels)
+{
+    KeptRanges ranges;
+    const Numbers numbers{file};
+    // The same walk as every other look at the header, so that none of them takes more steps than this one allows.
+    for (qsizetype offset = file.startsWith(START_OF_IMAGE) ? START_OF_IMAGE.size() : file.size();
+         numbers.at(offset, 1) == 0xFF;) {
+        if (!ranges.step())
+            return std::nullopt;
+        const quint32 found = numbers.at(offset, 2);
+        if (found == START_OF_SCAN)
+            break;
+        const qsizetype end = offset + (found == 0xFFFF ? 1 : 2 + numbers.at(offset + 2, 2));
+        if (isMetadata(found) && end <= file.size() && !ranges.leaveOut(offset, end))
+            return std::nullopt;
+        offset = end;
+    }
+    // Between the scans too libjpeg keeps every such segment, and Qt's reader goes through them all.
+    bool isWithinBounds = true;
+    if (!toPixels) {
+        walkScans(file, [&](quint32 marker, qsizetype from, qsizetype to) {
+            isWithinBounds = !isMetadata(marker) || to > file.size() || ranges.leaveOut(from, to);
+            return isWithinBounds;
+        });
+    }
+    if (!isWithinBounds)
+        return std::nullopt;
+    return ranges.kept(file.size());
+}
+
 bool JpegFile::isTruncated(const QByteArray& file)
 {
     const qsizetype scan = file.startsWith(START_OF_IMAGE) ? findSegment(file, START_OF_SCAN) : -1;
     return scan >= 0 && file.lastIndexOf(END_OF_IMAGE) < scan;
 }
 
+qint64 JpegFile::rowBytes(const QByteArray& file, int width, int blockRows)
+{
+    const qsizetype frame = frameOf(file);
+    if (frame < 0)
+        return 0;
+    const Numbers numbers{file};
+    const qint64 components = numbers.at(frame + 9, 1);
+    const auto sampling = [&](qint64 component) { return numbers.at(frame + 11 + 3 * component, 1); };
+    qint64 finestAcross = 1;
+    qint64 finestDown = 1;
+    for (qint64 c = 0; c < components; ++c) {
+        finestAcross = std::max<qint64>(finestAcross, sampling(c) >> 4);
+        finestDown = std::max<qint64>(finestDown, sampling(c) & 0xF);
+    }
+    // Half as many again for the rows above and below that smooth enlarging reads.
+    qint64 bytes = 0;
+    for (qint64 c = 0; c < components; ++c) {
+        const qint64 across = (width * (sampling(c) >> 4) + finestAcross - 1) / finestAcross;
+        bytes += across * (sampling(c) & 0xF) * blockRows * 3 / 2 + width * finestDown;
+    }
+    return bytes;
+}
+
 std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
 {
-    const qsizetype frame = file.startsWith(START_OF_IMAGE)
-                                ? findSegment(file, [](quint32 found, qsizetype) { return isStartOfFrame(found); })
-                                : -1;
+    const qsizetype frame = frameOf(file);
     if (frame < 0)
         return std::nullopt;
     // Only a sequential frame whose first scan holds every component is decoded as it is read.
@@ -127,36 +230,10 @@ std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
 
 int JpegFile::scanCount(const QByteArray& file, int most)
 {
-    const Numbers numbers{file};
-    const auto* const data = reinterpret_cast<const unsigned char*>(file.constData());
-    const qsizetype size = file.size();
     int scans = 0;
-    qsizetype offset = file.startsWith(START_OF_IMAGE) ? findSegment(file, START_OF_SCAN) : -1;
-    while (offset >= 0 && offset + 1 < size && data[offset] == 0xFF && scans <= most) {
-        const quint32 marker = numbers.at(offset, 2);
-        if (marker == 0xFFFF) {
-            ++offset;
-            continue;
-        }
-        if (marker == END_OF_IMAGE_MARKER)
-            break;
-        // Restart markers and the lone TEM stand without a length.
-        const bool standsAlone = (marker >= 0xFFD0 && marker <= 0xFFD7) || marker == 0xFF01;
-        offset += standsAlone ? 2 : 2 + numbers.at(offset + 2, 2);
-        if (marker != START_OF_SCAN)
-            continue;
-        ++scans;
-        // The coded data runs to the next marker: a 0xFF that is neither stuffed with a zero nor a restart.
-        for (;;) {
-            const void* found = offset < size ? std::memchr(data + offset, 0xFF, std::size_t(size - offset)) : nullptr;
-            if (!found)
-                return scans;
-            offset = static_cast<const unsigned char*>(found) - data;
-            const unsigned next = offset + 1 < size ? data[offset + 1] : 0;
-            if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7))
-                break;
-            offset += next == 0xFF ? 1 : 2;
-        }
-    }
+    walkScans(file, [&](quint32 marker, qsizetype, qsizetype) {
+        scans += marker == START_OF_SCAN ? 1 : 0;
+        return scans <= most;
+    });
     return scans;
 }

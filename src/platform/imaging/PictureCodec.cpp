@@ -2,12 +2,12 @@
 
 #include "platform/imaging/BoxReducer.h"
 #include "platform/imaging/Cancellation.h"
+#include "platform/imaging/GifFile.h"
 #include "platform/imaging/JpegFile.h"
+#include "platform/imaging/KeptBytes.h"
 #include "platform/imaging/PngFile.h"
 
 #include <QImageReader>
-
-#include <cstring>
 
 namespace {
 
@@ -15,8 +15,12 @@ namespace {
 constexpr qint64 READER_BYTES = 2 << 20;
 /// Whatever a decode gives is trimmed and scaled in this format.
 constexpr qint64 WORK_PIXEL_BYTES = 4;
-/// libjpeg reduces by 2, 4 or 8 as it decodes.
+/// libjpeg reduces by 2, 4 or 8 as it decodes, each block of 8 rows to so many fewer.
 constexpr int MAX_JPEG_REDUCTION = 8;
+constexpr int JPEG_BLOCK = 8;
+
+/// A GIF's last code may run on past its frame's end.
+constexpr qint64 MOST_PIXELS_PAST_FRAME = 4096;
 
 /// The most scans that a JPEG may hold. The encoders in use write ten or so; each scan of a progressive picture goes
 /// over the whole of it again, so that two thousand scans make a small file take a hundred times as long.
@@ -36,7 +40,7 @@ enum class Route {
 /// No QBuffer, whose bytes Qt's JPEG reader takes whole, past any look.
 class WatchedBytes final : public QIODevice {
 public:
-    explicit WatchedBytes(const QByteArray& bytes) : bytes_(bytes)
+    explicit WatchedBytes(const KeptBytes& bytes) : bytes_(bytes)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -48,34 +52,46 @@ protected:
     {
         if (Cancellation::isRequested())
             return -1;
-        const qint64 count = std::clamp<qint64>(bytes_.size() - pos(), 0, most);
-        std::memcpy(data, bytes_.constData() + pos(), static_cast<std::size_t>(count));
-        return count;
+        return bytes_.read(pos(), data, most);
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    const QByteArray& bytes_;
+    const KeptBytes& bytes_;
 };
+
+/// What of the file a decoder is given; with `toPixels`, what a header read needs.
+std::optional<std::vector<KeptBytes::Range>> neededRanges(const QByteArray& file, bool toPixels)
+{
+    return PngFile::isPng(file) ? PngFile::neededChunks(file, toPixels) : JpegFile::neededSegments(file, toPixels);
+}
 
 /// A reader on the file without the parts that only cost memory, and of the formats that photos come in alone: a
 /// listing's photo has no business being a drawing that runs code of its own, or an icon, or a text format.
 struct Reader {
-    explicit Reader(const QByteArray& file) : bytes(PngFile::withoutText(file))
+    /// `toPixels`: for a header read alone.
+    Reader(const QByteArray& file, bool toPixels)
+        : file(file), needed(neededRanges(file, toPixels)),
+          bytes(file, needed.value_or(std::vector<KeptBytes::Range>{{0, 0}}))
     {
         // Qt's limit holds for every reader in the process, so it is set for the largest pictures that are read at all;
         // the tighter limit of pictures that are only shown is kept by the plan, before Qt is asked to decode.
         [[maybe_unused]] static const bool limitSet =
             (QImageReader::setAllocationLimit(static_cast<int>(PictureCodec::OWN_LIMIT.bytes >> 20)), true);
-        format = reader.format();
+        format = needed ? reader.format() : QByteArray();
+        if (format == "gif")
+            gif = GifFile::header(file);
     }
 
-    bool isAllowed() const { return format == "jpeg" || format == "png" || format == "gif"; }
+    bool isAllowed() const { return format == "jpeg" || format == "png" || (format == "gif" && gif); }
+
+    /// As decoded. Qt's reader would go through every frame of a GIF to tell, and paints the first on its screen.
+    QSize size() { return format == "gif" ? gif->screen : reader.size(); }
 
     /// The format of what Qt's reader decodes; a GIF's frames are painted on a 32-bit screen.
     QImage::Format decodedFormat()
     {
-        const QImage::Format decoded = reader.imageFormat();
+        const QImage::Format decoded = format == "gif" ? QImage::Format_Invalid : reader.imageFormat();
         return decoded == QImage::Format_Invalid ? QImage::Format_ARGB32 : decoded;
     }
 
@@ -83,15 +99,18 @@ struct Reader {
     {
         const QImage::Format decoded = decodedFormat();
         const bool isTrueColour = decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32;
-        if (format == "jpeg" || (format == "png" && isTrueColour && !PngFile::isInterlaced(bytes)))
+        if (format == "jpeg" || (format == "png" && isTrueColour && !PngFile::isInterlaced(file)))
             return Route::Reduced;
         return format == "png" && BoxReducer::factorFor(size, shown) > 1 ? Route::Streamed : Route::Whole;
     }
 
-    QByteArray bytes;
+    const QByteArray& file;
+    std::optional<std::vector<KeptBytes::Range>> needed;
+    KeptBytes bytes;
     WatchedBytes device{bytes};
     QImageReader reader{&device};
     QByteArray format;
+    std::optional<GifFile::Header> gif;
 };
 
 qint64 pixelsOf(QSize size)
@@ -153,7 +172,9 @@ qint64 peakBytes(Reader& file, Route route, QSize size, QSize shown)
         if (file.format != "jpeg")
             return bytesOf(QImage::Format_ARGB32, shown) + 2 * bytesOf(QImage::Format_RGBA64, rowOf);
         const QSize reduced = shown == size ? size : jpegReduced(size, shown);
-        return bytesOf(decoded, reduced) + shrinkingBytes(decoded, reduced, shown);
+        const int blockRows = JPEG_BLOCK * reduced.height() / size.height();
+        return JpegFile::rowBytes(file.file, reduced.width(), std::max(blockRows, 1)) + bytesOf(decoded, reduced) +
+               shrinkingBytes(decoded, reduced, shown);
     }
     case Route::Streamed: {
         const int factor = BoxReducer::factorFor(size, shown);
@@ -171,8 +192,8 @@ qint64 peakBytes(Reader& file, Route route, QSize size, QSize shown)
 
 DecodePlan planWith(Reader& file, QSize shown, DecodeLimit limit)
 {
-    const QSize size = file.isAllowed() ? file.reader.size() : QSize();
-    const std::optional<qint64> held = file.format == "jpeg" ? JpegFile::coefficientBytes(file.bytes) : 0;
+    const QSize size = file.isAllowed() ? file.size() : QSize();
+    const std::optional<qint64> held = file.format == "jpeg" ? JpegFile::coefficientBytes(file.file) : 0;
     if (size.isEmpty() || pixelsOf(size) > limit.sourcePixels || !held)
         return {};
     const QSize decoded = covering(size, shown);
@@ -202,21 +223,27 @@ QImage shrunk(QImage picture, QSize size)
 
 DecodePlan PictureCodec::plan(const QByteArray& file, QSize shown, DecodeLimit limit)
 {
-    Reader reader(file);
+    Reader reader(file, true);
     return planWith(reader, shown, limit);
 }
 
 QImage PictureCodec::decode(const QByteArray& file, QSize shown, DecodeLimit limit)
 {
-    Reader reader(file);
+    Reader reader(file, false);
     const DecodePlan plan = planWith(reader, shown, limit);
     if (plan.isRefused())
         return {};
     // Only a picture held whole can have more than one scan, and only then is it worth counting them.
-    if (reader.format == "jpeg" && JpegFile::coefficientBytes(reader.bytes) > 0 &&
-        JpegFile::scanCount(reader.bytes, MAX_JPEG_SCANS) > MAX_JPEG_SCANS)
+    if (reader.format == "jpeg" && JpegFile::coefficientBytes(file) > 0 &&
+        JpegFile::scanCount(file, MAX_JPEG_SCANS) > MAX_JPEG_SCANS)
         return {};
-    const QSize size = reader.reader.size();
+    // The time goes with the pixels coded, however few are kept.
+    if (reader.gif) {
+        const qint64 most = std::min(pixelsOf(reader.gif->frame.size()), limit.sourcePixels) + MOST_PIXELS_PAST_FRAME;
+        if (GifFile::codedPixels(file, *reader.gif, most) > most)
+            return {};
+    }
+    const QSize size = reader.size();
     QImage picture;
     switch (reader.route(size, plan.size)) {
     case Route::Reduced:

@@ -10,9 +10,10 @@ constexpr qsizetype CHUNK_FRAME_BYTES = 12;
 /// Where the header's interlace method lies: after the signature, its chunk's length and type, and 12 bytes of it.
 constexpr qsizetype INTERLACE_OFFSET = 28;
 
-bool isText(QByteArrayView type)
+/// Critical chunks start with a capital letter; of the others, these few change how the pixels read.
+bool isNeeded(QByteArrayView type)
 {
-    return type == "tEXt" || type == "zTXt" || type == "iTXt";
+    return (type[0] >= 'A' && type[0] <= 'Z') || type == "tRNS" || type == "gAMA" || type == "cHRM" || type == "sRGB";
 }
 
 } // namespace
@@ -27,24 +28,27 @@ bool PngFile::isInterlaced(const QByteArray& file)
     return isPng(file) && file.size() > INTERLACE_OFFSET && file[INTERLACE_OFFSET] != 0;
 }
 
-QByteArray PngFile::withoutText(const QByteArray& file)
+std::optional<std::vector<KeptBytes::Range>> PngFile::neededChunks(const QByteArray& file, bool toPixels)
 {
-    if (!isPng(file))
-        return file;
-    QByteArray kept;
-    qsizetype copied = 0;
-    for (qsizetype offset = SIGNATURE.size(); offset + CHUNK_FRAME_BYTES <= file.size();) {
+    KeptRanges ranges;
+    bool isPastPixels = false;
+    for (qsizetype offset = isPng(file) ? SIGNATURE.size() : file.size(); offset + CHUNK_FRAME_BYTES <= file.size();) {
         const quint32 length = qFromBigEndian<quint32>(file.constData() + offset);
         if (length > file.size() - offset - CHUNK_FRAME_BYTES)
             break;
+        const QByteArrayView type = QByteArrayView(file).sliced(offset + 4, 4);
+        isPastPixels = isPastPixels || type == "IDAT";
+        if (isPastPixels && toPixels)
+            break;
+        // Before the pixels every chunk is a step of a header read; after, only those left out make the view longer.
+        if (!isPastPixels && !ranges.step())
+            return std::nullopt;
         const qsizetype end = offset + CHUNK_FRAME_BYTES + length;
-        if (isText(QByteArrayView(file).sliced(offset + 4, 4))) {
-            kept += QByteArrayView(file).sliced(copied, offset - copied);
-            copied = end;
-        }
+        if (!isNeeded(type) && !ranges.leaveOut(offset, end))
+            return std::nullopt;
         offset = end;
     }
-    return copied == 0 ? file : kept.append(QByteArrayView(file).sliced(copied));
+    return ranges.kept(file.size());
 }
 
 std::span<const PngFile::Pass> PngFile::passes(bool isInterlaced)

@@ -17,19 +17,18 @@
 namespace {
 
 struct Source {
-    const QByteArray& bytes;
-    qsizetype offset = 0;
+    const KeptBytes& bytes;
+    qint64 offset = 0;
 };
 
 void readFrom(png_structp png, png_bytep out, size_t length)
 {
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
-    if (qsizetype(length) > source->bytes.size() - source->offset)
+    if (qint64(length) > source->bytes.size() - source->offset)
         png_error(png, "the file ends early");
     if (Cancellation::isRequested())
         png_error(png, "no longer wanted");
-    std::memcpy(out, source->bytes.constData() + source->offset, length);
-    source->offset += qsizetype(length);
+    source->offset += source->bytes.read(source->offset, reinterpret_cast<char*>(out), qint64(length));
 }
 
 /// libpng's own handler would end the process; this one goes back to the decode, which gives up.
@@ -85,7 +84,7 @@ bool readRows(png_structp png, png_infop info, Source& source, std::vector<QRgb>
 
 } // namespace
 
-QImage PngFile::decodeReduced(const QByteArray& file, int factor)
+QImage PngFile::decodeReduced(const KeptBytes& file, int factor)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, warn);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
