@@ -271,7 +271,9 @@ TEST(DeviceStore, AStoreOpenedByAnotherProcessLeavesItsWritesUnderWayWhole)
     const QTemporaryDir temporary;
     const DataFolder folder(temporary.path());
     const QString path = folder.filePath("s.json");
-    const std::vector<QByteArray> text{R"({"key":")", QByteArray(1 << 20, 'x'), R"("})"};
+    // A megabyte, in texts no longer than an answer's.
+    const QByteArray piece = '"' + QByteArray(64 << 10, 'x') + '"';
+    const std::vector<QByteArray> text{R"({"key":[)", (piece + ',').repeated(15), piece, "]}"};
     // The other process writes the store again and again while this one opens it, as a second start would.
     const pid_t writer = fork();
     if (writer == 0) {
@@ -289,7 +291,7 @@ TEST(DeviceStore, AStoreOpenedByAnotherProcessLeavesItsWritesUnderWayWhole)
     }
     ASSERT_GT(opened, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writes that failed: " << WEXITSTATUS(status);
-    EXPECT_EQ(DeviceStore(folder, "s")["key"].text().size(), 1 << 20);
+    EXPECT_EQ(DeviceStore(folder, "s")["key"].size(), 16);
 }
 
 TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)
