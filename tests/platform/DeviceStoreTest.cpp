@@ -186,14 +186,23 @@ TEST(DeviceStore, AStoreDamagedOnceMoreThanItsNamesAsideHoldStaysInUse)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1001);
 }
 
-TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
-{
+/// A store's folder on a file system of its own, of 64 KB, which a test can fill.
+class StoreOnASmallDisk : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!disk.isMounted())
+            GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    }
+
     const QTemporaryDir temporary;
-    const DataFolder folder(temporary.filePath("data"));
-    const SmallDisk disk(folder.path(), 64);
-    if (!disk.isMounted())
-        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
+    const DataFolder folder{temporary.filePath("data")};
+    const SmallDisk disk{folder.path(), 64};
     const QString path = folder.filePath("s.json");
+};
+
+TEST_F(StoreOnASmallDisk, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
+{
     store(folder, "old");
     const QByteArray old = contentOf(path);
 
@@ -214,14 +223,8 @@ TEST(DeviceStore, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAgain)
     EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
 }
 
-TEST(DeviceStore, AWriteThatFailedLandsOnceTheDiskHasRoomThoughNothingChanges)
+TEST_F(StoreOnASmallDisk, AWriteThatFailedLandsOnceTheDiskHasRoomThoughNothingChanges)
 {
-    const QTemporaryDir temporary;
-    const DataFolder folder(temporary.filePath("data"));
-    const SmallDisk disk(folder.path(), 64);
-    if (!disk.isMounted())
-        GTEST_SKIP() << "Mounting a file system takes a privilege that this run lacks.";
-    const QString path = folder.filePath("s.json");
     // Freed while the application goes on, or just before it ends.
     for (const bool whileRunning : {true, false}) {
         SCOPED_TRACE(whileRunning ? "while running" : "before the end");

@@ -57,6 +57,17 @@ bool isUpright(const QByteArray& jpeg, QSize size)
 
 namespace {
 
+/// A GIF's data, in blocks of at most 255 bytes, each after its length.
+QByteArray gifBlocks(const QByteArray& packed)
+{
+    QByteArray blocks;
+    for (qsizetype offset = 0; offset < packed.size(); offset += 255) {
+        const QByteArray block = packed.mid(offset, 255);
+        blocks += char(block.size()) + block;
+    }
+    return blocks;
+}
+
 QByteArray bigEndian(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -304,11 +315,7 @@ QByteArray quarteredGif(QSize size)
     if (pendingBits > 0)
         packed += char(pending);
 
-    QByteArray blocks;
-    for (qsizetype offset = 0; offset < packed.size(); offset += 255) {
-        const QByteArray block = packed.mid(offset, 255);
-        blocks += char(block.size()) + block;
-    }
+    const QByteArray blocks = gifBlocks(packed);
     const QByteArray inkAndPaper("\xC0\x20\x20\xF8\xF8\xE0\0\0\0\0\0\0", 12);
     return "GIF89a" + little(size.width()) + little(size.height()) + QByteArray("\x81\0\0", 3) + inkAndPaper + '\x2C' +
            little(0) + little(0) + little(size.width()) + little(size.height()) + '\0' + char(MIN_CODE_BITS) + blocks +
@@ -431,11 +438,7 @@ QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes)
     emit(5);
     if (pendingBits > 0)
         packed += char(pending);
-    QByteArray blocks;
-    for (qsizetype offset = 0; offset < packed.size(); offset += 255) {
-        const QByteArray block = packed.mid(offset, 255);
-        blocks += char(block.size()) + block;
-    }
+    const QByteArray blocks = gifBlocks(packed);
     return "GIF89a" + little(screen.width()) + little(screen.height()) + QByteArray("\x81\0\0", 3) +
            QByteArray(12, '\x40') + '\x2C' + little(0) + little(0) + little(frame.width()) + little(frame.height()) +
            '\0' + '\x02' + blocks + '\0' + ';';

@@ -107,6 +107,27 @@ qsizetype frameOf(const QByteArray& file)
                : -1;
 }
 
+/// The frame's components, and how finely each is sampled across and down beside the finest of them.
+struct Sampling {
+    Sampling(const QByteArray& file, qsizetype frame)
+        : numbers{file}, frame(frame), components(numbers.at(frame + 9, 1))
+    {
+        for (qint64 c = 0; c < components; ++c) {
+            finestAcross = std::max(finestAcross, across(c));
+            finestDown = std::max(finestDown, down(c));
+        }
+    }
+
+    qint64 across(qint64 component) const { return numbers.at(frame + 11 + 3 * component, 1) >> 4; }
+    qint64 down(qint64 component) const { return numbers.at(frame + 11 + 3 * component, 1) & 0xF; }
+
+    Numbers numbers;
+    qsizetype frame;
+    qint64 components;
+    qint64 finestAcross = 1;
+    qint64 finestDown = 1;
+};
+
 /// APP1 to APP13, APP15 and comments; JFIF's APP0 and Adobe's APP14 say how the colours are coded.
 bool isMetadata(quint32 marker)
 {
@@ -176,20 +197,12 @@ qint64 JpegFile::rowBytes(const QByteArray& file, int width, int blockRows)
     const qsizetype frame = frameOf(file);
     if (frame < 0)
         return 0;
-    const Numbers numbers{file};
-    const qint64 components = numbers.at(frame + 9, 1);
-    const auto sampling = [&](qint64 component) { return numbers.at(frame + 11 + 3 * component, 1); };
-    qint64 finestAcross = 1;
-    qint64 finestDown = 1;
-    for (qint64 c = 0; c < components; ++c) {
-        finestAcross = std::max<qint64>(finestAcross, sampling(c) >> 4);
-        finestDown = std::max<qint64>(finestDown, sampling(c) & 0xF);
-    }
+    const Sampling sampling(file, frame);
     // Half as many again for the rows above and below that smooth enlarging reads.
     qint64 bytes = 0;
-    for (qint64 c = 0; c < components; ++c) {
-        const qint64 across = (width * (sampling(c) >> 4) + finestAcross - 1) / finestAcross;
-        bytes += across * (sampling(c) & 0xF) * blockRows * 3 / 2 + width * finestDown;
+    for (qint64 c = 0; c < sampling.components; ++c) {
+        const qint64 across = (width * sampling.across(c) + sampling.finestAcross - 1) / sampling.finestAcross;
+        bytes += across * sampling.down(c) * blockRows * 3 / 2 + width * sampling.finestDown;
     }
     return bytes;
 }
@@ -211,20 +224,16 @@ std::optional<qint64> JpegFile::coefficientBytes(const QByteArray& file)
     // Components sampled more coarsely than the finest have fewer blocks, of 64 values each.
     const qint64 height = numbers.at(frame + 5, 2);
     const qint64 width = numbers.at(frame + 7, 2);
-    const auto sampling = [&](qint64 component) { return numbers.at(frame + 11 + 3 * component, 1); };
-    qint64 finestAcross = 1;
-    qint64 finestDown = 1;
-    for (qint64 c = 0; c < components; ++c) {
-        finestAcross = std::max<qint64>(finestAcross, sampling(c) >> 4);
-        finestDown = std::max<qint64>(finestDown, sampling(c) & 0xF);
-    }
+    const Sampling sampling(file, frame);
     constexpr qint64 BLOCK = 8;
     const auto blocks = [](qint64 length, qint64 share, qint64 finest) {
         return (length * share + finest * BLOCK - 1) / (finest * BLOCK);
     };
     qint64 values = 0;
-    for (qint64 c = 0; c < components; ++c)
-        values += blocks(width, sampling(c) >> 4, finestAcross) * blocks(height, sampling(c) & 0xF, finestDown);
+    for (qint64 c = 0; c < components; ++c) {
+        values += blocks(width, sampling.across(c), sampling.finestAcross) *
+                  blocks(height, sampling.down(c), sampling.finestDown);
+    }
     return values * BLOCK * BLOCK * qint64(sizeof(qint16));
 }
 

@@ -40,10 +40,7 @@ enum class Route {
 /// No QBuffer, whose bytes Qt's JPEG reader takes whole, past any look.
 class WatchedBytes final : public QIODevice {
 public:
-    explicit WatchedBytes(const KeptBytes& bytes) : bytes_(bytes)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
+    explicit WatchedBytes(const KeptBytes& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
     qint64 size() const override { return bytes_.size(); }
 
