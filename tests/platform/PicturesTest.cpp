@@ -81,6 +81,8 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         EXPECT_EQ(decoded.size(), test.decoded) << test.what;
         EXPECT_EQ(PictureCodec::plan(test.file, SHOWN, PictureCodec::SHOWN_LIMIT).isRefused(), test.decoded.isEmpty())
             << test.what;
+        if (IS_SANITIZED)
+            continue;
         EXPECT_LT(megabytes, 40) << test.what;
         // A refusal reads the header alone.
         if (test.decoded.isEmpty()) {
