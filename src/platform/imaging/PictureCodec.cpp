@@ -83,7 +83,7 @@ struct Reader {
     bool isAllowed() const { return format == "jpeg" || format == "png" || (format == "gif" && gif); }
 
     /// As decoded. Qt's reader would go through every frame of a GIF to tell, and paints the first on its screen.
-    QSize size() { return format == "gif" ? gif->screen : reader.size(); }
+    QSize size() { return gif ? gif->screen : reader.size(); }
 
     /// The format of what Qt's reader decodes; a GIF's frames are painted on a 32-bit screen.
     QImage::Format decodedFormat()

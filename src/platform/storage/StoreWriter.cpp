@@ -28,8 +28,8 @@ void StoreWriter::write(DataFolder folder, QString path, std::optional<Pieces> t
         const std::lock_guard lock(mutex_);
         // What failed before is outdone by this.
         if (const auto failed = std::ranges::find(failed_, path, &Job::path); failed != failed_.end()) {
-            if (failed->text)
-                superseded = std::move(*failed->text);
+            if (auto& text = failed->text; text.has_value())
+                superseded = std::move(*text);
             failed_.erase(failed);
         }
         const auto same = std::ranges::find(waiting_, path, &Job::path);
