@@ -297,7 +297,7 @@ TEST_F(MapTest, MarkersOfListingsWithLongAddressesTakeLessThanAFrame)
     for (int i = 0; i < MapController::MAX_MARKERS; ++i)
         listings.append(Record::object({{"id", i + 1},
                                         {"coords_x", 30 + 0.1 * (i % 10)},
-                                        {"coords_y", 50 + 0.1 * static_cast<double>(i / 10)},
+                                        {"coords_y", 50 + 0.1 * std::floor(i / 10.0)},
                                         {"address", address},
                                         {"description", ""}}));
     map().addMarkers(listings);
