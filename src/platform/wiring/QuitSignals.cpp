@@ -59,6 +59,6 @@ QuitSignals::~QuitSignals()
         return;
     handleWith(SIG_DFL);
     notifier_.reset();
-    ::close(std::exchange(wakeUp[0], -1));
-    ::close(std::exchange(wakeUp[1], -1));
+    // The pipe stays open until the process ends: a handler that began on another thread just before may still write,
+    // and a number closed here could by then name another file.
 }
