@@ -126,7 +126,10 @@ void VirtualList::updateRange(bool mayBuildAhead)
 {
     const qreal start = scrollPosition() - (vertical_ ? track->y() : track->x());
     const int first = std::max(0, indexAt(start - reach_));
-    const int end = std::min(count_, indexAt(start + viewportLength() + reach_) + 1);
+    // Those that start before the far edge.
+    const qreal farEdge = start + viewportLength() + reach_;
+    const int last = indexAt(farEdge);
+    const int end = std::min(count_, offsetOf(last) < farEdge ? last + 1 : last);
 
     // One item of slack, so that a finger trembling at a boundary does not build the same item again and again.
     std::erase_if(items_, [&](const auto& entry) {

@@ -4,6 +4,7 @@
 #include "customComponents/Accordion.h"
 #include "customComponents/Styles.h"
 #include "models/vo/Listing.h"
+#include "platform/controls/TextColumn.h"
 #include "platform/device/LinkOpener.h"
 #include "renderers/CustomListRenderer.h"
 #include "views/components/DetailsPhotos.h"
@@ -43,14 +44,17 @@ Sprite& addHeading(Stack& column, const QString& text)
     return *heading;
 }
 
-void addSection(Stack& column, const QString& heading, const QString& text, qreal spaceBelow)
+void addSection(ScrollContainer& scroller, const char* name, const QString& heading, const QString& text,
+                qreal spaceBelow)
 {
     const Metrics m;
+    Stack& column = *scroller.content;
     Styles::addDivider(addHeading(column, heading), m.margin, m.row - 1, m.inner);
-    auto* body = column.add<Sprite>();
-    auto* label = body->place<Label>({m.margin, m.height / 60, m.inner, 0}, text.trimmed(), Styles::paragraph());
-    label->fitHeight();
-    body->setSize({m.width, label->bottom() + spaceBelow});
+    column.place<Sprite>({0, 0, m.width, m.height / 60});
+    auto* body = named(column.add<TextColumn>(text.trimmed(), Styles::paragraph(), m.inner), name);
+    body->setX(m.margin);
+    body->follow(scroller);
+    column.place<Sprite>({0, 0, m.width, spaceBelow});
 }
 
 } // namespace
@@ -71,9 +75,10 @@ DetailsComponent::DetailsComponent(const Record& result)
         return;
     }
 
-    Stack& column = *named(place<ScrollContainer>(bounds(), Qt::Vertical), "detailsScroller")->content;
+    auto& scroller = *named(place<ScrollContainer>(bounds(), Qt::Vertical), "detailsScroller");
+    Stack& column = *scroller.content;
     photos = column.add<DetailsPhotos>(result, *this);
-    addSection(column, ADDRESS(), result["address"].text(), m.height / 60);
+    addSection(scroller, "address", ADDRESS(), result["address"].text(), m.height / 60);
 
     addHeading(column, CONTACTS());
     auto& contacts = *named(column.add<Accordion>(), "contacts");
@@ -83,7 +88,7 @@ DetailsComponent::DetailsComponent(const Record& result)
     addContacts(contacts, {"phone", PHONE, Constants::PHONE_ICON, Constants::TEL}, card["phone"].text());
     addContacts(contacts, {"email", EMAIL, Constants::EMAIL_ICON, Constants::MAILTO}, card["email"].text());
 
-    addSection(column, DESCRIPTION(), result["description"].text(), 0.05 * m.height);
+    addSection(scroller, "description", DESCRIPTION(), result["description"].text(), 0.05 * m.height);
 }
 
 void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact, const QString& joined)
