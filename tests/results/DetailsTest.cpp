@@ -205,6 +205,27 @@ TEST_F(DetailsTest, ContactsOpenLinksThatTheirTextCannotExtend)
                 ElementsAre("tel:+380671112233", "mailto:a@example.com%3Fbcc%3Dspy@example.com%26body%3DHi"));
 }
 
+TEST_F(DetailsTest, EveryContactCanBeReachedAndOnlyThoseInViewAreBuilt)
+{
+    QStringList phones;
+    for (int i = 0; i < 200; ++i)
+        phones.append(QString("\"380501%1\"").arg(i, 6, 10, QChar('0')));
+    server.execute("UPDATE listings SET phones = '[" + phones.join(',').toStdString() + "]' WHERE id = 101");
+    launch();
+    search(101, 110);
+    open(0);
+    tapText(PHONE() + ' ');
+    settle();
+    auto& list = find<List>("phoneList");
+    ASSERT_EQ(list.count(), 200);
+    EXPECT_LT(all<ListRow>(&list).size(), 10U);
+    list.scrollTo(list.maxScrollPosition());
+    settle();
+    tapRow("phoneList", 199);
+    EXPECT_THAT(links().opened, ElementsAre("tel:+380501000199"));
+    EXPECT_LT(all<ListRow>(&list).size(), 10U);
+}
+
 TEST_F(DetailsTest, ALongDescriptionIsLaidOutInPiecesAndReadToItsLastWord)
 {
     const QString words = QString("слово word ").repeated(3000) + "последние слова";

@@ -14,17 +14,18 @@ using namespace TextConstants;
 namespace {
 
 constexpr Duration PANEL_DURATION = 400ms;
-/// The most phones or addresses shown: a listing has one or two, and each is a row of its own.
-constexpr qsizetype MAX_CONTACTS = 10;
+/// A longer list of phones or addresses scrolls within this many rows, the last cut in half to show that it goes on:
+/// so only the rows in view are built, however many there are.
+constexpr qreal MOST_ROWS_IN_VIEW = 5.5;
 /// A row longer than the longest address that mail allows is neither a phone nor an address.
 constexpr qsizetype MAX_CONTACT_LENGTH = 254;
 
-/// The rows of a list joined by commas, as far as they are shown.
+/// The rows of a list joined by commas.
 QStringList contactRows(const QString& joined)
 {
     QStringList rows;
     const QStringView all(joined);
-    for (qsizetype start = 0; start <= all.size() && rows.size() < MAX_CONTACTS;) {
+    for (qsizetype start = 0; start <= all.size();) {
         const qsizetype comma = all.indexOf(u", ", start);
         const qsizetype end = comma < 0 ? all.size() : comma;
         const QStringView row = all.mid(start, end - start).trimmed();
@@ -102,7 +103,7 @@ void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact,
     auto* list = named(panel->content->add<List>(CustomListRenderer::initializeCustomListSkin()),
                        contact.name + QString("List"));
     list->setLabels(rows);
-    list->setFrame({m.margin / 2, 0, m.width - m.margin, list->count() * list->pitch()});
+    list->setFrame({m.margin / 2, 0, m.width - m.margin, std::min<qreal>(list->count(), MOST_ROWS_IN_VIEW) * list->pitch()});
     list->changed.listen(listeners, [this, list, scheme = contact.scheme](int) {
         // Encoded, so that the text cannot add a subject, a body or another recipient to the link.
         links_->open(QUrl::fromEncoded(scheme + QUrl::toPercentEncoding(list->selectedLabel().trimmed(), "+@")));
