@@ -103,7 +103,8 @@ void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact,
     auto* list = named(panel->content->add<List>(CustomListRenderer::initializeCustomListSkin()),
                        contact.name + QString("List"));
     list->setLabels(rows);
-    list->setFrame({m.margin / 2, 0, m.width - m.margin, std::min<qreal>(list->count(), MOST_ROWS_IN_VIEW) * list->pitch()});
+    list->setFrame(
+        {m.margin / 2, 0, m.width - m.margin, std::min<qreal>(list->count(), MOST_ROWS_IN_VIEW) * list->pitch()});
     list->changed.listen(listeners, [this, list, scheme = contact.scheme](int) {
         // Encoded, so that the text cannot add a subject, a body or another recipient to the link.
         links_->open(QUrl::fromEncoded(scheme + QUrl::toPercentEncoding(list->selectedLabel().trimmed(), "+@")));
