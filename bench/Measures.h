@@ -9,6 +9,8 @@ struct Effort {
     int screenChanges;
     int listingsPaged;
     int photoRuns;
+    int descriptionLength;
+    int savedSearches;
 };
 
 /// The real executable from outside: launch, memory and idle processor use.
@@ -16,6 +18,8 @@ void measureFromOutside(const Effort& effort);
 /// The application in this process, on a real window: screen changes, scrolling and growth.
 void measureFromInside(const Effort& effort);
 void measurePhoto(const Effort& effort);
+/// The main thread and memory while a long description and a long list of saved searches are read to their ends.
+void measureLongText(const Effort& effort);
 /// The main thread while the photos of the listings scrolled are gzip bombs, beside ordinary ones.
 void measureBombs(const Effort& effort);
 /// Peak memory with listing photos far too large to decode, beside ordinary ones; each run in a process of its own.

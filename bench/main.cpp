@@ -21,7 +21,8 @@ try {
         runWithAnswers(parts.last());
         return EXIT_SUCCESS;
     }
-    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
+    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1, 10'000, 100}
+                                                     : Effort{15, 20, 500, 1000, 7, 100'000, 1'000};
 
     Report::heading();
     for (const auto& [name, measure] : {std::pair("outside", &measureFromOutside),
@@ -29,7 +30,8 @@ try {
                                         {"photo", &measurePhoto},
                                         {"pictures", &measurePictures},
                                         {"bombs", &measureBombs},
-                                        {"answers", &measureAnswers}}) {
+                                        {"answers", &measureAnswers},
+                                        {"longtext", &measureLongText}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }

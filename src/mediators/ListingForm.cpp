@@ -84,7 +84,5 @@ Record ListingForm::phones() const
         if (!text.isEmpty())
             numbers.append(PhoneRows::withCountryCode(text));
     }
-    for (const QString& number : view_->phones->kept())
-        numbers.append(number);
     return numbers;
 }

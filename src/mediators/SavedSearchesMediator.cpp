@@ -7,16 +7,20 @@
 
 using namespace TextConstants;
 
-namespace {
-/// Each search is a panel of its own, and asks for its region: ten thousand took 600 MB and a minute and a half.
-constexpr std::size_t MAX_SHOWN = 100;
-} // namespace
-
-void SavedSearchesMediator::viewAdded(SavedSearchesView&)
+void SavedSearchesMediator::viewAdded(SavedSearchesView& view)
 {
     announce("SavedSearchesPage", SAVED_SEARCHES());
-    const Record::Items& searches = user_->savedSearches().items();
-    searches_.assign(searches.begin(), searches.begin() + std::min(searches.size(), MAX_SHOWN));
+    searches_ = user_->savedSearches().items();
+    shown_.clear();
+    view.searchTapped.listen(listeners, [this](int index) {
+        const Shown& shown = shown_.at(index);
+        savedSearches_->getSearchResults(listeners, shown.query, shown.region);
+    });
+    view.deleteTapped.listen(listeners, [this](int index) {
+        popups->show({ARE_YOU_SURE_TO_DELETE_SEARCH(), C_PopupMessageType::CONFIRMATION_DELETE_SAVED_SEARCH,
+                      shown_.at(index).search["url"].text()},
+                     PopUpEvent::CONFIRM_DELETING_SEARCH);
+    });
     if (searches_.empty()) {
         popups->info(PopUpEvent::NO_SAVED_SEARCHES());
         openProfile();
@@ -54,11 +58,6 @@ void SavedSearchesMediator::addPanel(const Record& search, const Record& region)
     const auto query = SavedSearchQuery::of(search);
     if (!query)
         return;
-    const auto buttons = currentView()->createToggle(*query, search["created"].text(), region["name"].text());
-    listeners.onTap(buttons.searchButton,
-                    [this, query, region] { savedSearches_->getSearchResults(listeners, *query, region); });
-    listeners.onTap(buttons.deleteButton, [this, url = search["url"].text()] {
-        popups->show({ARE_YOU_SURE_TO_DELETE_SEARCH(), C_PopupMessageType::CONFIRMATION_DELETE_SAVED_SEARCH, url},
-                     PopUpEvent::CONFIRM_DELETING_SEARCH);
-    });
+    shown_.push_back({search, *query, region});
+    currentView()->addSearch(*query, search["created"].text(), region["name"].text());
 }

@@ -17,6 +17,13 @@ private:
     Inject<SavedSearches> savedSearches_;
     /// The list as it was when the screen opened.
     Record::Items searches_;
+    /// What each panel runs or deletes, in the order of the panels.
+    struct Shown {
+        Record search;
+        SavedSearchQuery query;
+        Record region;
+    };
+    std::vector<Shown> shown_;
     /// The region requests and their progress popup.
     ListenerSet walk_{&listeners};
 };

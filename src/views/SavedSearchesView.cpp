@@ -1,9 +1,8 @@
 #include "views/SavedSearchesView.h"
 
 #include "TextConstants.h"
-#include "customComponents/Accordion.h"
+#include "customComponents/PanelList.h"
 #include "customComponents/Styles.h"
-#include "platform/controls/ScrollContainer.h"
 #include "views/components/SearchSummary.h"
 
 namespace {
@@ -22,31 +21,38 @@ QString formatDate(const QString& created)
 void SavedSearchesView::postConstruct()
 {
     Styles::addBackground(*this);
-    scroller_ = place<ScrollContainer>(Metrics().belowHeader, Qt::Vertical);
-    savedSearches = named(scroller_->content->add<Accordion>(), "savedSearches");
-    savedSearches->isToggle = true;
-    savedSearches->setTweenDuration(PANEL_DURATION);
+    savedSearches = named(place<PanelList>(
+                              Metrics().belowHeader, [this](int index) { return createToggle(index); }, PANEL_DURATION),
+                          "savedSearches");
 }
 
-SavedSearchesView::PanelButtons SavedSearchesView::createToggle(const SavedSearchQuery& query, const QString& created,
-                                                                const QString& regionName)
+void SavedSearchesView::addSearch(const SavedSearchQuery& query, const QString& created, const QString& regionName)
+{
+    searches_.push_back({query, formatDate(created) + ' ' + regionName, regionName});
+    savedSearches->setCount(static_cast<int>(searches_.size()));
+}
+
+std::unique_ptr<TogglePanel> SavedSearchesView::createToggle(int index)
 {
     const Metrics m;
-    TogglePanel* panel = savedSearches->addPanel({.label = formatDate(created) + ' ' + regionName});
+    const Search& search = searches_.at(index);
+    auto panel = std::make_unique<TogglePanel>(TogglePanel::HeaderProperties{.label = search.title});
     // A panel near the bottom would open out of sight.
-    panel->events().listen(TogglePanelEventType::EXPAND_COMPLETE, listeners,
-                           [this, panel] { scroller_->reveal(*panel, REVEAL_DURATION); });
+    panel->events().listen(TogglePanelEventType::EXPAND_COMPLETE, panel->listeners,
+                           [this, panel = panel.get()] { savedSearches->reveal(*panel, REVEAL_DURATION); });
     panel->content->setGap(m.margin);
 
     auto* summary = panel->content->place<Label>({m.margin, 0, m.inner, 0}, QString(), Styles::paragraph());
-    named(summary, "summary")->setRuns(getDetailedSearchInfo(query, regionName));
+    named(summary, "summary")->setRuns(getDetailedSearchInfo(search.query, search.regionName));
     summary->fitHeight();
 
     auto* row = panel->content->place<Sprite>({0, 0, m.width, m.halfButton.height() + m.margin});
-    const auto addButton = [&](const char* name, qreal x, const QString& label, QColor color) {
-        return named(row->place<Button>({{x, 0}, m.halfButton}, label, Styles::filledButton(color)), name);
+    const auto addButton = [&](const char* name, qreal x, const QString& label, QColor color, Signal<int>& tapped) {
+        auto* button = named(row->place<Button>({{x, 0}, m.halfButton}, label, Styles::filledButton(color)), name);
+        panel->listeners.onTap(button, [&tapped, index] { tapped.fire(index); });
     };
-    return {
-        addButton("searchButton", m.margin, TextConstants::SEARCH(), Constants::GREEN),
-        addButton("deleteButton", m.width - m.margin - m.halfButton.width(), TextConstants::DELETE(), Constants::RED)};
+    addButton("searchButton", m.margin, TextConstants::SEARCH(), Constants::GREEN, searchTapped);
+    addButton("deleteButton", m.width - m.margin - m.halfButton.width(), TextConstants::DELETE(), Constants::RED,
+              deleteTapped);
+    return panel;
 }

@@ -1,26 +1,32 @@
 #pragma once
 
+#include "models/SavedSearchQuery.h"
 #include "platform/display/View.h"
 
-class Accordion;
-class SavedSearchQuery;
-class ScrollContainer;
+class PanelList;
+class TogglePanel;
 
-/// A panel for each saved search, which opens on its summary and the buttons to run and to delete it.
+/// A panel for each saved search, which opens on its summary and the buttons to run and to delete it. Only the panels
+/// near the view are built, however many searches there are.
 class SavedSearchesView : public View {
 public:
-    struct PanelButtons {
-        Sprite* searchButton;
-        Sprite* deleteButton;
-    };
-
     /// Adds a panel below the others. `created` is a date and time in ISO form.
-    PanelButtons createToggle(const SavedSearchQuery& query, const QString& created, const QString& regionName);
+    void addSearch(const SavedSearchQuery& query, const QString& created, const QString& regionName);
 
-    Accordion* savedSearches = nullptr;
+    PanelList* savedSearches = nullptr;
+    /// The buttons of the panel of the search added at that index.
+    Signal<int> searchTapped;
+    Signal<int> deleteTapped;
 
 private:
-    void postConstruct() override;
+    struct Search {
+        SavedSearchQuery query;
+        QString title;
+        QString regionName;
+    };
 
-    ScrollContainer* scroller_ = nullptr;
+    void postConstruct() override;
+    std::unique_ptr<TogglePanel> createToggle(int index);
+
+    std::vector<Search> searches_;
 };

@@ -1,6 +1,6 @@
 #include "support/AppTest.h"
 
-#include "customComponents/Accordion.h"
+#include "customComponents/PanelList.h"
 #include "views/HomeView.h"
 #include "views/ProfileView.h"
 
@@ -37,7 +37,7 @@ TEST_P(Tour, AccountScreens)
 
     tap("searchesArrowButton");
     waitForNoPopup();
-    tap(*find<Accordion>("savedSearches").items().at(1)->header);
+    tap(*find<PanelList>("savedSearches").panelAt(1)->header);
     screenshot("saved-searches");
     expectInView("deleteButton");
     back();

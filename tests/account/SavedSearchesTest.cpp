@@ -1,8 +1,8 @@
 #include "account/AccountTest.h"
 
-#include "customComponents/Accordion.h"
 #include "customComponents/ChoiceRow.h"
 #include "customComponents/CountLine.h"
+#include "customComponents/PanelList.h"
 #include "events/PopUpEvent.h"
 #include "models/FiltersModel.h"
 #include "models/RequstModel.h"
@@ -24,7 +24,8 @@ constexpr auto PROVINCE = "Киевская область";
 
 class SavedSearchesTest : public AccountTest {
 protected:
-    const std::vector<TogglePanel*>& panels() { return find<Accordion>("savedSearches").items(); }
+    PanelList& list() { return find<PanelList>("savedSearches"); }
+    int panelCount() { return list().count(); }
 
     void openList()
     {
@@ -35,7 +36,9 @@ protected:
 
     void openPanel(int index)
     {
-        tap(*panels().at(index)->header);
+        list().scrollTo(list().offsetOf(index));
+        settle();
+        tap(*list().panelAt(index)->header);
         settle();
     }
 
@@ -73,7 +76,7 @@ TEST_F(SavedSearchesTest, OneSavedFromTheFiltersSurvivesARestartWithItsKeywordAn
 
     launch();
     openList();
-    ASSERT_THAT(panels(), SizeIs(1));
+    ASSERT_EQ(panelCount(), 1);
     askToDelete(0);
     EXPECT_THAT(find<Label>("summary").text().toStdString(), testing::EndsWith(KEYWORD));
     confirmDeletion();
@@ -138,10 +141,11 @@ TEST_F(SavedSearchesTest, OnlyReadableQueriesGetAPanelAndAMissingRegionLeadsBack
     EXPECT_NE(title(), SAVED_SEARCHES());
 }
 
-TEST_F(SavedSearchesTest, NoMoreThanAHundredAreShown)
+TEST_F(SavedSearchesTest, EveryOneHasAPanelButOnlyThoseNearTheViewAreBuilt)
 {
     server.execute(R"(WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 150)
-        INSERT INTO saved_searches (user_id, region_id, query) SELECT 1, 3, '{"deal_type":"sale"}' FROM k)");
+        INSERT INTO saved_searches (user_id, region_id, query) SELECT 1, 3, '{"deal_type":"sale"}' FROM k;
+        UPDATE saved_searches SET created = '2030-01-02T03:04:05Z' WHERE id = (SELECT max(id) FROM saved_searches))");
     launch();
     tap("profileBtn");
     signIn();
@@ -149,7 +153,24 @@ TEST_F(SavedSearchesTest, NoMoreThanAHundredAreShown)
     tap("searchesArrowButton");
     waitForNoPopup();
     settle();
-    EXPECT_THAT(panels(), SizeIs(100));
+    const int total = server.queryNumber("SELECT count(*) FROM saved_searches WHERE user_id = 1");
+    ASSERT_EQ(panelCount(), total);
+    const auto built = [this] { return all<TogglePanel>(&list()).size(); };
+    const auto mostBuilt = static_cast<std::size_t>(list().height() / list().pitch()) + 4;
+    EXPECT_LE(built(), mostBuilt);
+
+    // The newest is the last, and opens; the first, opened after it, closes it.
+    openPanel(total - 1);
+    EXPECT_THAT(list().panelAt(total - 1)->title().text().toStdString(), testing::StartsWith("30-01-02 03:04"));
+    const Sprite& button = find("deleteButton");
+    EXPECT_TRUE(list().bounds().contains(button.mapRectToItem(&list(), button.bounds())));
+    EXPECT_LE(built(), mostBuilt);
+    openPanel(0);
+    EXPECT_EQ(list().selectedIndex(), 0);
+    list().scrollTo(list().maxScrollPosition());
+    settle();
+    EXPECT_FALSE(list().panelAt(total - 1)->isSelected());
+    EXPECT_EQ(list().panelAt(total - 1)->height(), list().pitch());
 }
 
 TEST_F(SavedSearchesTest, ARerunFindsWhatItsSummarySaysAndCanBeRefined)
@@ -248,7 +269,7 @@ TEST_F(SavedSearchesTest, ADeletionIsSentOnceAndChangesTheListOnlyWhenItSucceeds
     askToDelete(1);
     confirmDeletion();
     readMessage(AN_ERROR_OCCURED());
-    EXPECT_THAT(panels(), SizeIs(3));
+    EXPECT_EQ(panelCount(), 3);
 
     server.clearRequests();
     hold("POST", "saved-searches/2");
@@ -260,7 +281,7 @@ TEST_F(SavedSearchesTest, ADeletionIsSentOnceAndChangesTheListOnlyWhenItSucceeds
     readMessage(SEARCH_IS_DELETED());
     settle();
     EXPECT_THAT(requests("POST", ""), SizeIs(1));
-    EXPECT_THAT(panels(), SizeIs(2));
+    EXPECT_EQ(panelCount(), 2);
     EXPECT_EQ(stored("savedUser")["savedSearches"].size(), 2);
 
     // An answer that comes after the user has left does not bring the screen back.

@@ -255,7 +255,7 @@ TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
     EXPECT_EQ(text("phone0"), "");
 }
 
-TEST_F(Publish, AListingOfMorePhotosAndPhonesThanAnyInUseOffersOnlyTheFirstAndKeepsTheRest)
+TEST_F(Publish, AListingOfMorePhotosThanAnyInUseOffersOnlyTheFirstAndEveryPhoneToEdit)
 {
     launchSignedIn();
     get<UserModel>().userInformation().set("phones", Record());
@@ -270,12 +270,19 @@ TEST_F(Publish, AListingOfMorePhotosAndPhonesThanAnyInUseOffersOnlyTheFirstAndKe
     get<Navigator>().open(Screen::EditPropertyView);
     settle();
     EXPECT_EQ(all<PhotoPage>().size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
-    EXPECT_TRUE(has("phone" + QString::number(PhoneRows::MAX_ROWS - 1)));
-    EXPECT_FALSE(has("phone" + QString::number(PhoneRows::MAX_ROWS)));
+    auto& rows = find<VirtualList>("phoneRows");
+    ASSERT_EQ(rows.count(), 1000);
+    const auto fields = [&] { return all<CustomTextInputField>(&rows).size(); };
+    EXPECT_LT(fields(), 10U);
 
-    // Saving sends every number, those without a row as they came.
+    // The last row is reached, and what is typed there is sent with every other number.
+    rows.scrollTo(rows.maxScrollPosition());
+    settle();
+    EXPECT_LT(fields(), 10U);
+    fill("phone999", "0679999999");
     apply();
     waitUntil([this] { return !sentBody().isNull(); });
+    phones.back() = Record("380679999999");
     EXPECT_EQ(sentBody()["phones"].toJson(), Record::list(std::move(phones)).toJson());
 }
 

@@ -2,6 +2,7 @@
 
 #include "models/vo/Listing.h"
 #include "platform/controls/List.h"
+#include "platform/controls/TextColumn.h"
 #include "support/HeldTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
@@ -202,6 +203,73 @@ TEST_F(DetailsTest, ContactsOpenLinksThatTheirTextCannotExtend)
     tapRow("emailList", 0);
     EXPECT_THAT(links().opened,
                 ElementsAre("tel:+380671112233", "mailto:a@example.com%3Fbcc%3Dspy@example.com%26body%3DHi"));
+}
+
+TEST_F(DetailsTest, EveryContactCanBeReachedAndOnlyThoseInViewAreBuilt)
+{
+    QStringList phones;
+    for (int i = 0; i < 200; ++i)
+        phones.append(QString("\"380501%1\"").arg(i, 6, 10, QChar('0')));
+    server.execute("UPDATE listings SET phones = '[" + phones.join(',').toStdString() + "]' WHERE id = 101");
+    launch();
+    search(101, 110);
+    open(0);
+    tapText(PHONE() + ' ');
+    settle();
+    auto& list = find<List>("phoneList");
+    ASSERT_EQ(list.count(), 200);
+    EXPECT_LT(all<ListRow>(&list).size(), 10U);
+    list.scrollTo(list.maxScrollPosition());
+    settle();
+    tapRow("phoneList", 199);
+    EXPECT_THAT(links().opened, ElementsAre("tel:+380501000199"));
+    EXPECT_LT(all<ListRow>(&list).size(), 10U);
+}
+
+TEST_F(DetailsTest, ALongDescriptionIsLaidOutInPiecesAndReadToItsLastWord)
+{
+    const QString words = QString("слово word ").repeated(3000) + "последние слова";
+    server.execute("UPDATE listings SET description = '" + words.toStdString() + "' WHERE id = 101");
+    launch();
+    search(101, 110);
+    open(0);
+    auto& scroller = part("detailsScroller");
+    auto& description = part<TextColumn>("description");
+    ASSERT_TRUE(description.text().startsWith(words));
+    const auto laidOut = [&] {
+        qsizetype characters = 0;
+        for (const Label* label : all<Label>(&description))
+            characters += label->text().size();
+        return characters;
+    };
+    // However long the text, what is laid out at once is what a few screens hold.
+    const qsizetype most = 8 * TextColumn::PIECE_CHARACTERS;
+    EXPECT_LE(laidOut(), most);
+
+    // Scrolled into the middle before every height is known: what is in view stays where it is as they are measured.
+    scroller.scrollTo(scroller.maxScrollPosition() / 2);
+    step(16ms);
+    ASSERT_FALSE(description.isMeasured());
+    const auto inView = [&](const Label* label) {
+        return scroller.bounds().intersects(label->mapRectToItem(&scroller, label->bounds()));
+    };
+    const std::vector<Label*> built = all<Label>(&description);
+    const auto shown = std::ranges::find_if(built, inView);
+    ASSERT_NE(shown, built.end());
+    const QPointF before = (*shown)->mapToScene({});
+    settle();
+    EXPECT_TRUE(description.isMeasured());
+    EXPECT_EQ((*shown)->mapToScene({}), before);
+    EXPECT_LE(laidOut(), most);
+
+    scroller.scrollTo(scroller.maxScrollPosition());
+    settle();
+    const std::vector<Label*> atEnd = all<Label>(&description);
+    const auto last =
+        std::ranges::find_if(atEnd, [](const Label* label) { return label->text().contains("последние слова"); });
+    ASSERT_NE(last, atEnd.end());
+    EXPECT_TRUE(scroller.bounds().contains((*last)->mapRectToItem(&scroller, (*last)->bounds())));
+    EXPECT_LE(laidOut(), most);
 }
 
 TEST_F(DetailsTest, FieldsOfAnyLengthTakeLessThanAFrameInTheListAndTheDetails)

@@ -59,7 +59,12 @@ qreal Label::naturalWidth() const
 
 void Label::fitHeight()
 {
-    setHeight(std::ceil(TextBlock(*assets_, runs_, style_, {width(), MAX_EXTENT}).extent().height()));
+    setHeight(fittedHeight(*assets_, runs_, style_, width()));
+}
+
+qreal Label::fittedHeight(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, qreal width)
+{
+    return std::ceil(TextBlock(assets, runs, style, {width, MAX_EXTENT}).extent().height());
 }
 
 bool Label::isElided() const

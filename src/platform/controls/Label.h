@@ -20,6 +20,8 @@ public:
     qreal naturalWidth() const;
     /// Takes the height that the text needs at the present width.
     void fitHeight();
+    /// The height that `fitHeight` would take, without a label.
+    static qreal fittedHeight(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, qreal width);
     bool isElided() const;
 
     QString accessibleName() const override { return text(); }

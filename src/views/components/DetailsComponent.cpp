@@ -4,6 +4,7 @@
 #include "customComponents/Accordion.h"
 #include "customComponents/Styles.h"
 #include "models/vo/Listing.h"
+#include "platform/controls/TextColumn.h"
 #include "platform/device/LinkOpener.h"
 #include "renderers/CustomListRenderer.h"
 #include "views/components/DetailsPhotos.h"
@@ -13,17 +14,18 @@ using namespace TextConstants;
 namespace {
 
 constexpr Duration PANEL_DURATION = 400ms;
-/// The most phones or addresses shown: a listing has one or two, and each is a row of its own.
-constexpr qsizetype MAX_CONTACTS = 10;
+/// A longer list of phones or addresses scrolls within this many rows, the last cut in half to show that it goes on:
+/// so only the rows in view are built, however many there are.
+constexpr qreal MOST_ROWS_IN_VIEW = 5.5;
 /// A row longer than the longest address that mail allows is neither a phone nor an address.
 constexpr qsizetype MAX_CONTACT_LENGTH = 254;
 
-/// The rows of a list joined by commas, as far as they are shown.
+/// The rows of a list joined by commas.
 QStringList contactRows(const QString& joined)
 {
     QStringList rows;
     const QStringView all(joined);
-    for (qsizetype start = 0; start <= all.size() && rows.size() < MAX_CONTACTS;) {
+    for (qsizetype start = 0; start <= all.size();) {
         const qsizetype comma = all.indexOf(u", ", start);
         const qsizetype end = comma < 0 ? all.size() : comma;
         const QStringView row = all.mid(start, end - start).trimmed();
@@ -43,14 +45,17 @@ Sprite& addHeading(Stack& column, const QString& text)
     return *heading;
 }
 
-void addSection(Stack& column, const QString& heading, const QString& text, qreal spaceBelow)
+void addSection(ScrollContainer& scroller, const char* name, const QString& heading, const QString& text,
+                qreal spaceBelow)
 {
     const Metrics m;
+    Stack& column = *scroller.content;
     Styles::addDivider(addHeading(column, heading), m.margin, m.row - 1, m.inner);
-    auto* body = column.add<Sprite>();
-    auto* label = body->place<Label>({m.margin, m.height / 60, m.inner, 0}, text.trimmed(), Styles::paragraph());
-    label->fitHeight();
-    body->setSize({m.width, label->bottom() + spaceBelow});
+    column.place<Sprite>({0, 0, m.width, m.height / 60});
+    auto* body = named(column.add<TextColumn>(text.trimmed(), Styles::paragraph(), m.inner), name);
+    body->setX(m.margin);
+    body->follow(scroller);
+    column.place<Sprite>({0, 0, m.width, spaceBelow});
 }
 
 } // namespace
@@ -71,9 +76,10 @@ DetailsComponent::DetailsComponent(const Record& result)
         return;
     }
 
-    Stack& column = *named(place<ScrollContainer>(bounds(), Qt::Vertical), "detailsScroller")->content;
+    auto& scroller = *named(place<ScrollContainer>(bounds(), Qt::Vertical), "detailsScroller");
+    Stack& column = *scroller.content;
     photos = column.add<DetailsPhotos>(result, *this);
-    addSection(column, ADDRESS(), result["address"].text(), m.height / 60);
+    addSection(scroller, "address", ADDRESS(), result["address"].text(), m.height / 60);
 
     addHeading(column, CONTACTS());
     auto& contacts = *named(column.add<Accordion>(), "contacts");
@@ -83,7 +89,7 @@ DetailsComponent::DetailsComponent(const Record& result)
     addContacts(contacts, {"phone", PHONE, Constants::PHONE_ICON, Constants::TEL}, card["phone"].text());
     addContacts(contacts, {"email", EMAIL, Constants::EMAIL_ICON, Constants::MAILTO}, card["email"].text());
 
-    addSection(column, DESCRIPTION(), result["description"].text(), 0.05 * m.height);
+    addSection(scroller, "description", DESCRIPTION(), result["description"].text(), 0.05 * m.height);
 }
 
 void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact, const QString& joined)
@@ -97,7 +103,8 @@ void DetailsComponent::addContacts(Accordion& accordion, const Contact& contact,
     auto* list = named(panel->content->add<List>(CustomListRenderer::initializeCustomListSkin()),
                        contact.name + QString("List"));
     list->setLabels(rows);
-    list->setFrame({m.margin / 2, 0, m.width - m.margin, list->count() * list->pitch()});
+    list->setFrame(
+        {m.margin / 2, 0, m.width - m.margin, std::min<qreal>(list->count(), MOST_ROWS_IN_VIEW) * list->pitch()});
     list->changed.listen(listeners, [this, list, scheme = contact.scheme](int) {
         // Encoded, so that the text cannot add a subject, a body or another recipient to the link.
         links_->open(QUrl::fromEncoded(scheme + QUrl::toPercentEncoding(list->selectedLabel().trimmed(), "+@")));
