@@ -28,6 +28,7 @@ try {
                                         {"inside", &measureFromInside},
                                         {"photo", &measurePhoto},
                                         {"pictures", &measurePictures},
+                                        {"gallery", &measureGallery},
                                         {"bombs", &measureBombs},
                                         {"answers", &measureAnswers}}) {
         if (parts.isEmpty() || parts.contains(name))
