@@ -24,6 +24,9 @@ void measureLongText(const Effort& effort);
 void measureBombs(const Effort& effort);
 /// Peak memory with listing photos far too large to decode, beside ordinary ones; each run in a process of its own.
 void measurePictures(const Effort& effort);
+/// The main thread and peak memory while a listing of many photos is opened and swiped to its last, beside one of
+/// two.
+void measureGallery(const Effort& effort);
 /// One such run, on `photos` "huge", "palette", "mono" or "ordinary": prints its peak.
 void runWithPictures(const QString& photos);
 /// Peak memory and the longest main-thread work while an answer of tiny records comes, beside an ordinary page; the

@@ -29,6 +29,7 @@ try {
                                         {"inside", &measureFromInside},
                                         {"photo", &measurePhoto},
                                         {"pictures", &measurePictures},
+                                        {"gallery", &measureGallery},
                                         {"bombs", &measureBombs},
                                         {"answers", &measureAnswers},
                                         {"longtext", &measureLongText}}) {

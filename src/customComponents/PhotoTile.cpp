@@ -1,16 +1,25 @@
 #include "customComponents/PhotoTile.h"
 
 #include "TextConstants.h"
-#include "customComponents/BusyIndicator.h"
 #include "customComponents/CustomTextInputField.h"
 #include "events/GameEvent.h"
 #include "platform/controls/Button.h"
 #include "platform/device/Devices.h"
+#include "platform/display/Bitmap.h"
 #include "platform/imaging/PictureCodec.h"
 #include "platform/imaging/PicturePool.h"
 #include "utils/PhotoProcessing.h"
 
-PhotoTile::PhotoTile(PhotoSource& source, const QString& title, bool isCamera)
+namespace {
+
+QSize pixelsOf(QSizeF size)
+{
+    return (size * Bitmap::pixelRatio()).toSize();
+}
+
+} // namespace
+
+PhotoTile::PhotoTile(PhotoSource& source, const QString& title, bool isCamera) : PhotoPage(TextConstants::CAPTION())
 {
     entry_->isCamera = isCamera;
     source.request(listeners, {title, TextConstants::CANCEL(), TextConstants::NO_PICTURES()},
@@ -19,29 +28,55 @@ PhotoTile::PhotoTile(PhotoSource& source, const QString& title, bool isCamera)
 
 void PhotoTile::process(const QByteArray& file)
 {
-    spinner_ = add<BusyIndicator>(photoArea().center());
-    const QSize pixels = (photoArea().size() * Bitmap::pixelRatio()).toSize();
+    const QSize pixels = pixelsOf(photoArea().size());
     const qint64 bytes = PictureCodec::plan(file, {}, PictureCodec::OWN_LIMIT).workBytes();
     pool_->run(
         listeners, bytes, [file, pixels] { return processPhoto(file, pixels); },
-        [this](const ProcessedPhoto& photo) { photo.isNull() ? tellForm(true) : show(photo); });
+        [this](const ProcessedPhoto& photo) {
+            if (photo.isNull()) {
+                tellForm(true);
+                return;
+            }
+            entry_->image = photo.jpeg;
+            Constants::cameraArray().push_back(entry_);
+            // Shown at once if the tile is in view; otherwise it is made again when the tile comes into view.
+            preview_ = photo.preview;
+            fetchAgain();
+            preview_ = QImage();
+            tellForm(false);
+        });
 }
 
-void PhotoTile::show(const ProcessedPhoto& photo)
+void PhotoTile::fetch(ListenerSet& owner, Shown shown)
 {
-    spinner_->dispose();
-    showPhoto(photo.preview, TextConstants::CAPTION());
-    entry_->image = photo.jpeg;
-    Constants::cameraArray().push_back(entry_);
+    if (!preview_.isNull()) {
+        shown(std::exchange(preview_, {}));
+        return;
+    }
+    if (entry_->image.isEmpty())
+        return;
+    // Back in view, the preview is made again from the JPEG, which is upright and has no tag.
+    const QByteArray jpeg = entry_->image;
+    const QSize pixels = pixelsOf(photoArea().size());
+    const qint64 bytes = PictureCodec::plan(jpeg, pixels, PictureCodec::OWN_LIMIT).workBytes();
+    pool_->run(
+        owner, bytes, [jpeg, pixels] { return PictureCodec::decode(jpeg, pixels, PictureCodec::OWN_LIMIT); },
+        std::move(shown));
+}
 
-    captionTextField->textInput->textChanged.listen(listeners, [this] { entry_->caption = captionTextField->text(); });
-    listeners.onTap(deleteButton, [this] { remove(); });
+void PhotoTile::decorate(ListenerSet& owner)
+{
+    captionTextField->setText(entry_->caption);
+    captionTextField->textInput->textChanged.listen(owner, [this] { entry_->caption = captionTextField->text(); });
+    owner.onTap(deleteButton, [this] { remove(); });
     // A form that failed half-way stays open, but what the portal already has is no longer this tile's to change.
-    entry_->uploaded.listen(listeners, [this] {
+    const auto keep = [this] {
         deleteButton->setVisible(false);
         captionTextField->setEnabled(false);
-    });
-    tellForm(false);
+    };
+    entry_->uploaded.listen(owner, keep);
+    if (entry_->isUploaded)
+        keep();
 }
 
 void PhotoTile::remove()

@@ -5,24 +5,26 @@
 #include "platform/device/PhotoSource.h"
 
 class PicturePool;
-struct ProcessedPhoto;
 
 /// The page of a new photo. It gets the photo from the device, keeps its entry of the pending photos, and tells its
-/// form when the photo has come, has not come, or was deleted.
+/// form when the photo has come, has not come, or was deleted. Away from the view it keeps the JPEG alone.
 class PhotoTile : public PhotoPage {
 protected:
     PhotoTile(PhotoSource& source, const QString& title, bool isCamera);
 
+    void fetch(ListenerSet& owner, Shown shown) override;
+    void decorate(ListenerSet& owner) override;
+
 private:
     void process(const QByteArray& file);
-    void show(const ProcessedPhoto& photo);
     void remove();
     void tellForm(bool dropTile);
 
     Inject<EventDispatcher> dispatcher_;
     Inject<PicturePool> pool_;
     std::shared_ptr<PendingPhoto> entry_ = std::make_shared<PendingPhoto>();
-    Sprite* spinner_ = nullptr;
+    /// The preview made with the JPEG, until it is shown.
+    QImage preview_;
 };
 
 /// A tile whose photo is taken with the camera.

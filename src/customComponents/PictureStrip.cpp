@@ -1,7 +1,6 @@
 #include "customComponents/PictureStrip.h"
 
 #include "Settings.h"
-#include "customComponents/BusyIndicator.h"
 #include "customComponents/CustomTextInputField.h"
 #include "customComponents/PhotoTile.h"
 #include "events/GameEvent.h"
@@ -23,6 +22,35 @@ QString addressOf(const Record& image)
     return isWhole ? url : Links::join(settings->siteAddress, url);
 }
 
+/// The page of a photo that the listing already has.
+class ExistingPhoto : public PhotoPage {
+public:
+    using Tapped = std::function<void(const Record& image, PhotoPage& page)>;
+
+    ExistingPhoto(Record image, Tapped deleteTapped)
+        : PhotoPage(image["caption"].text()), image_(std::move(image)), deleteTapped_(std::move(deleteTapped))
+    {
+    }
+
+protected:
+    void fetch(ListenerSet& owner, Shown shown) override
+    {
+        photos_->loadAtWidth(owner, addressOf(image_), width(), std::move(shown));
+    }
+
+    void decorate(ListenerSet& owner) override
+    {
+        // The portal has no request that changes a caption, so nothing may be typed here only to be lost.
+        captionTextField->setEnabled(false);
+        owner.onTap(deleteButton, [this] { deleteTapped_(image_, *this); });
+    }
+
+private:
+    Inject<PhotoLoader> photos_;
+    Record image_;
+    Tapped deleteTapped_;
+};
+
 } // namespace
 
 PictureStrip::PictureStrip() : ScrollContainer(Qt::Horizontal)
@@ -31,6 +59,8 @@ PictureStrip::PictureStrip() : ScrollContainer(Qt::Horizontal)
     setFrame({0, 0, m.inner, 4 * m.footer + m.field.height()});
     setPaging(true);
     Constants::cameraArray().clear();
+    // Pages come and go, and those after them move.
+    connect(content, &QQuickItem::widthChanged, this, &PictureStrip::viewportChanged);
 
     const Inject<EventDispatcher> dispatcher;
     dispatcher->listen(GameEvent::INVALIDATE_PICTURE_CONTAINER, listeners,
@@ -69,33 +99,46 @@ void PictureStrip::refresh(QPointer<PhotoPage>& latest, bool dropTile)
     popups_->hide();
 }
 
-void PictureStrip::showExisting(const Record& images, int index)
+void PictureStrip::showExisting(const Record& images)
 {
-    if (index >= images.size())
-        return;
-    photos_->loadAtWidth(listeners, addressOf(images.at(index)), width(), [this, images, index](const QImage& photo) {
-        if (spinner_)
-            spinner_->dispose();
-        PhotoPage* page = addExisting(images.at(index), photo);
-        if (index + 1 < images.size())
-            spinner_ = page->add<BusyIndicator>(page->photoArea().center());
-        showExisting(images, index + 1);
-    });
+    const auto tapped = [this](const Record& image, PhotoPage& page) { deleteTapped.fire(image, page); };
+    // Which pages are near is worked out once they are all in place, not again for each.
+    isAdding_ = true;
+    for (const Record& image : images) {
+        auto* page = content->place<ExistingPhoto>(bounds(), image, tapped);
+        page->photoShown.listen(page->listeners, [this, page](const QImage& photo) {
+            growBy(std::ceil(photo.deviceIndependentSize().height() - page->photoArea().height()));
+        });
+    }
+    isAdding_ = false;
+    viewportChanged();
 }
 
-PhotoPage* PictureStrip::addExisting(const Record& image, const QImage& photo)
+void PictureStrip::viewportChanged()
 {
-    auto* page = content->place<PhotoPage>(bounds());
-    page->showPhoto(photo, image["caption"].text());
-    // The portal has no request that changes a caption, so nothing may be typed here only to be lost.
-    page->captionTextField->setEnabled(false);
-    page->listeners.onTap(page->deleteButton, [this, image, page] { deleteTapped.fire(image, *page); });
-
-    const qreal lacking = std::ceil(photo.deviceIndependentSize().height() - page->photoArea().height());
-    if (lacking > 0) {
-        setHeight(height() + lacking);
-        for (Sprite* other : content->childSprites())
-            other->setHeight(height());
+    if (isAdding_ || isDisposed())
+        return;
+    // The page in view and one on either side come near. One page more of slack before a page is dropped, so that
+    // a finger trembling at a boundary does not fetch the same photo again and again.
+    const qreal page = viewportLength();
+    const qreal start = scrollPosition() - page;
+    const qreal end = scrollPosition() + 2 * page;
+    for (Sprite* child : content->childSprites()) {
+        auto* photo = dynamic_cast<PhotoPage*>(child);
+        if (!photo)
+            continue;
+        if (photo->right() > start && photo->x() < end)
+            photo->setNear(true);
+        else if (photo->right() <= start - page || photo->x() >= end + page)
+            photo->setNear(false);
     }
-    return page;
+}
+
+void PictureStrip::growBy(qreal lacking)
+{
+    if (lacking <= 0)
+        return;
+    setHeight(height() + lacking);
+    for (Sprite* other : content->childSprites())
+        other->setHeight(height());
 }

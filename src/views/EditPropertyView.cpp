@@ -6,7 +6,6 @@
 #include "models/FiltersModel.h"
 #include "models/ResultsModel.h"
 #include "models/constants/ValueTable.h"
-#include "models/vo/Listing.h"
 #include "utils/CloneObjectsUtil.h"
 
 using namespace TextConstants;
@@ -51,5 +50,5 @@ void EditPropertyView::showValues()
         field->setText(data[field->objectName().toStdString()].text());
 
     // A copy of the list, since deleting a photo takes it out of the record while later ones are still loading.
-    pictureContainer->showExisting(CloneObjectsUtil::cloneObject(Listing::shownPhotos(data["images"])));
+    pictureContainer->showExisting(CloneObjectsUtil::cloneObject(data["images"]));
 }

@@ -12,10 +12,11 @@
 #include "models/FiltersModel.h"
 #include "models/ResultsModel.h"
 #include "models/UserModel.h"
-#include "models/vo/Listing.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
+#include "platform/imaging/PicturePool.h"
 #include "support/ListingSteps.h"
 #include "support/TestPhotos.h"
 #include "views/AddPropertyView.h"
@@ -57,6 +58,17 @@ protected:
         for (const portal::Request& request : requests("POST", "properties-images/?"))
             found.push_back(request.fileName + ": " + request.form.find("caption")->second);
         return found;
+    }
+
+    /// Decoded photos, not the pictures that are drawn from the application's own artwork.
+    std::size_t photosHeld(Sprite& within)
+    {
+        return findAll(
+                   [](Sprite& sprite) {
+                       return dynamic_cast<Bitmap*>(&sprite) && !dynamic_cast<RenderedBitmap*>(&sprite);
+                   },
+                   &within)
+            .size();
     }
 
     long long ownListings() { return server.queryNumber("SELECT count(*) FROM listings WHERE owner_id = 1"); }
@@ -255,7 +267,7 @@ TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
     EXPECT_EQ(text("phone0"), "");
 }
 
-TEST_F(Publish, AListingOfMorePhotosThanAnyInUseOffersOnlyTheFirstAndEveryPhoneToEdit)
+TEST_F(Publish, AListingOfManyPhotosAndPhonesOffersEveryOneToEdit)
 {
     launchSignedIn();
     get<UserModel>().userInformation().set("phones", Record());
@@ -269,7 +281,8 @@ TEST_F(Publish, AListingOfMorePhotosThanAnyInUseOffersOnlyTheFirstAndEveryPhoneT
     get<ResultsModel>().currentResultObject = listing;
     get<Navigator>().open(Screen::EditPropertyView);
     settle();
-    EXPECT_EQ(all<PhotoPage>().size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
+    EXPECT_EQ(all<PhotoPage>().size(), 1000U);
+    EXPECT_EQ(photosHeld(find("pictureContainer")), 2U) << "the photo in view and the next";
     auto& rows = find<VirtualList>("phoneRows");
     ASSERT_EQ(rows.count(), 1000);
     const auto fields = [&] { return all<CustomTextInputField>(&rows).size(); };
@@ -284,6 +297,50 @@ TEST_F(Publish, AListingOfMorePhotosThanAnyInUseOffersOnlyTheFirstAndEveryPhoneT
     waitUntil([this] { return !sentBody().isNull(); });
     phones.back() = Record("380679999999");
     EXPECT_EQ(sentBody()["phones"].toJson(), Record::list(std::move(phones)).toJson());
+}
+
+TEST_F(Publish, EveryPhotoOfTheEditFormCanBeReachedAndDeletedWhileFewAreHeld)
+{
+    constexpr int PHOTOS = 40;
+    constexpr int DELETED = 35;
+    // Beside the page in view, one on either side and one more that has not yet been dropped.
+    constexpr std::size_t MOST_HELD = 4;
+    launchSignedIn();
+    Record listing = Record::parse(R"({"id":1,"images":[]})");
+    for (int id = 1; id <= PHOTOS; ++id)
+        listing["images"].append(Record::object({{"id", id}, {"url", QString("/photos/%1.jpg").arg(id)}}));
+    get<ResultsModel>().currentResultObject = listing;
+    get<Navigator>().open(Screen::EditPropertyView);
+    settle();
+    auto& strip = find<ScrollContainer>("pictureContainer");
+    find<ScrollContainer>("form").reveal(strip);
+    settle();
+
+    const auto page = [&strip](int index) -> PhotoPage& {
+        return dynamic_cast<PhotoPage&>(*strip.content->childSprites().at(index));
+    };
+    const QPointF middle = centreOf(strip) - QPointF(0, strip.height() / 4);
+    for (int turn = 1; turn < DELETED; ++turn) {
+        drag(middle + QPointF(strip.width() / 4, 0), middle - QPointF(strip.width() / 4, 0), 120ms);
+        settle();
+        EXPECT_LE(photosHeld(strip), MOST_HELD) << turn;
+        EXPECT_LE(get<PicturePool>().jobs(), MOST_HELD) << turn;
+    }
+    ASSERT_EQ(strip.pageIndex(), DELETED - 1);
+    ASSERT_NE(page(DELETED - 1).deleteButton, nullptr);
+    tap(*page(DELETED - 1).deleteButton);
+    tap("agreeDeletePhotoButton");
+    waitForPopup(PHOTO_WAS_DELETED());
+    EXPECT_EQ(requests("POST", "/properties-images/" + std::to_string(DELETED) + "/").size(), 1U);
+    EXPECT_EQ(all<PhotoPage>().size(), static_cast<std::size_t>(PHOTOS - 1));
+    EXPECT_EQ(listing["images"].size(), PHOTOS - 1);
+    settle();
+    EXPECT_NE(page(DELETED - 1).deleteButton, nullptr) << "the next photo takes its place";
+
+    strip.scrollToPage(PHOTOS - 2);
+    settle();
+    EXPECT_NE(page(PHOTOS - 2).deleteButton, nullptr);
+    EXPECT_LE(photosHeld(strip), MOST_HELD);
 }
 
 TEST_F(Publish, ASiteAddressThatEndsInASlashMakesNoEmptyPathSegment)

@@ -1,8 +1,8 @@
 #include "results/ListTest.h"
 
-#include "models/vo/Listing.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TextColumn.h"
+#include "platform/imaging/PicturePool.h"
 #include "support/HeldTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
@@ -70,7 +70,7 @@ TEST_F(DetailsTest, StripPageAndPagerEachTakeTheirOwnGesture)
 
     turnTo(Qt::RightArrow);
     settle();
-    EXPECT_EQ(photosHeld(), 3);
+    EXPECT_EQ(photosHeld(), 2) << "the photo in view and the next";
     server.clearRequests();
     drag({300, 600}, {240, 600}, 200ms, true);
     settle();
@@ -82,7 +82,7 @@ TEST_F(DetailsTest, StripPageAndPagerEachTakeTheirOwnGesture)
     EXPECT_EQ(title(), FOR_SALE_RESULTS());
 }
 
-TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
+TEST_F(DetailsTest, PhotosComeAsTheirPagesNearAndNeverTakeTheStripFromTheUser)
 {
     launch();
     search(101, 110);
@@ -92,9 +92,12 @@ TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
     };
     holdThirdPhoto();
     open(0);
+    waitUntil([this] { return photosHeld() == 2; });
+    EXPECT_EQ(server.heldRequests(), 0) << "the third photo is two pages away";
+    EXPECT_EQ(find<Label>("photosCount").text(), "3");
+    swipe(strip());
     waitUntil([this] { return server.heldRequests() == 1; });
     EXPECT_EQ(strip().pageIndex(), 1);
-    EXPECT_FALSE(has("photosCount"));
     turnTo(Qt::LeftArrow);
     server.release();
     settle();
@@ -102,13 +105,15 @@ TEST_F(DetailsTest, PhotosComeOneByOneAndNeverTakeTheStripFromTheUser)
 
     holdThirdPhoto();
     turnTo(Qt::RightArrow);
+    settle();
+    EXPECT_EQ(strip().pageIndex(), 0) << "a page shown again starts from its first photo";
+    swipe(strip());
     waitUntil([this] { return server.heldRequests() == 1; });
     swipe(strip(), Qt::RightArrow);
-    swipe(strip());
     server.release();
     settle();
     EXPECT_EQ(photosHeld(), 3);
-    EXPECT_EQ(strip().pageIndex(), 1);
+    EXPECT_EQ(strip().pageIndex(), 0);
 }
 
 TEST_F(DetailsTest, PhotosTooLargeToDecodeShowAsNoImageAndCostNothing)
@@ -124,7 +129,8 @@ TEST_F(DetailsTest, PhotosTooLargeToDecodeShowAsNoImageAndCostNothing)
             EXPECT_EQ(count("noImage", &item(index)), 1) << index;
         open(0);
         settle();
-        EXPECT_EQ(count("noImage", &find("detailsPager")), 3);
+        // The photo in view and the next.
+        EXPECT_EQ(count("noImage", &find("detailsPager")), 2);
         EXPECT_EQ(find<Label>("photosCount").text(), "3");
         tap(strip());
         settle();
@@ -150,9 +156,9 @@ TEST_F(DetailsTest, APhotoWithoutAWebAddressKeepsNoOtherWaiting)
                                    .toUtf8()));
         const Duration start = clock().now();
         open(0);
-        waitUntil([this] { return has("photosCount"); });
+        waitUntil([this] { return photosHeld() == 1; });
         EXPECT_LT(clock().now() - start, 1s) << unusable;
-        EXPECT_EQ(photosHeld(), 1) << unusable;
+        EXPECT_TRUE(has("photosCount")) << unusable;
         EXPECT_EQ(count("noImage", &find("detailsPager")), 1) << unusable;
         back();
         waitUntil([this] { return !has("detailsPager"); });
@@ -322,17 +328,54 @@ TEST_F(DetailsTest, FieldsOfAnyLengthTakeLessThanAFrameInTheListAndTheDetails)
     }
 }
 
-TEST_F(DetailsTest, AListingOfMorePhotosThanAnyInUseShowsAndHoldsOnlyTheFirst)
+TEST_F(DetailsTest, EveryPhotoIsCountedAndReachedWhileOnlyThoseBesideTheViewAreHeld)
+{
+    constexpr int PHOTOS = 45;
+    // Beside the page in view, one on either side and one more that has not yet been dropped.
+    constexpr int MOST_HELD = 4;
+    givePhotos(101, PHOTOS);
+    launch();
+    search(101, 110);
+    open(0);
+    settle();
+    EXPECT_EQ(find<Label>("photosCount").text(), QString::number(PHOTOS));
+    const auto built = [this] {
+        auto& photos = dynamic_cast<VirtualList&>(strip());
+        int found = 0;
+        for (int index = 0; index < photos.count(); ++index)
+            found += photos.itemAt(index) ? 1 : 0;
+        return found;
+    };
+
+    tap(strip());
+    settle();
+    ASSERT_TRUE(has("gallery"));
+    for (int page = 1; page < PHOTOS; ++page) {
+        swipe(strip());
+        EXPECT_LE(built(), MOST_HELD) << page;
+        EXPECT_LE(get<PicturePool>().jobs(), static_cast<std::size_t>(MOST_HELD)) << page;
+        EXPECT_LE(photosHeld(), static_cast<std::size_t>(MOST_HELD)) << page;
+    }
+    settle();
+    EXPECT_EQ(strip().pageIndex(), PHOTOS - 1);
+    EXPECT_EQ(find<Label>("captionText").text(), QString("Photo %1").arg(PHOTOS));
+    EXPECT_EQ(count("photo", dynamic_cast<VirtualList&>(strip()).itemAt(PHOTOS - 1)), 1U);
+    EXPECT_EQ(detailsId(), 101);
+}
+
+TEST_F(DetailsTest, AThousandPhotosAreCountedAndCostNoMoreThanAFew)
 {
     server.execute("DELETE FROM photos WHERE listing_id = 101; WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                    "FROM k WHERE i < 1000) INSERT INTO photos (listing_id, caption) SELECT 101, 'Photo' FROM k");
     launch();
     search(101, 110);
+    settle();
+    server.clearRequests();
     open(0);
     settle();
-    EXPECT_EQ(photosHeld(), Listing::MAX_PHOTOS);
-    EXPECT_EQ(find<Label>("photosCount").text(), QString::number(Listing::MAX_PHOTOS));
-    EXPECT_EQ(requests("GET", "/photos/").size(), static_cast<std::size_t>(Listing::MAX_PHOTOS));
+    EXPECT_EQ(find<Label>("photosCount").text(), "1000");
+    EXPECT_EQ(photosHeld(), 2U);
+    EXPECT_EQ(requests("GET", "/photos/").size(), 2U) << "the photo in view and the next";
 }
 
 TEST_F(DetailsTest, TheHeaderOffersWhatFitsTheListingShown)

@@ -16,19 +16,6 @@ inline bool isMissing(const Record& listing)
     return listing.has("missing_property");
 }
 
-/// The most photos of a listing that are shown, more than any listing in use has: each is held decoded at the width
-/// of the screen while its listing is in view.
-inline constexpr int MAX_PHOTOS = 30;
-
-/// Those of its photos that are shown.
-inline Record shownPhotos(const Record& images)
-{
-    if (images.size() <= MAX_PHOTOS)
-        return images;
-    Record::Items first(images.begin(), images.begin() + MAX_PHOTOS);
-    return Record::list(std::move(first));
-}
-
 /// Keys that mark a first page as one of published listings, or of saved ones.
 inline constexpr auto OWN_PAGE = "isOwnProperty";
 inline constexpr auto SAVED_PAGE = "isSavedProperty";

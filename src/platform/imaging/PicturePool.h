@@ -40,6 +40,8 @@ public:
     }
 
     bool isBusy() const { return !waiting_.empty(); }
+    /// Those queued or under way whose answer is still to come.
+    std::size_t jobs() const { return waiting_.size(); }
 
 private:
     struct Waiting {

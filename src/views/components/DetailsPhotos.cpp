@@ -18,7 +18,8 @@ constexpr Duration STRIP_FADE_IN = 500ms;
 
 DetailsPhotos::DetailsPhotos(Record listing, Sprite& page)
     : Quad(Constants::LIGHT_GREY_MENU_BG), listing_(std::move(listing)), page_(page),
-      photosContainer_(named(add<PhotoStrip>(listing_["images"]), "photosContainer")), overlays_(add<Sprite>())
+      photosContainer_(named(add<PhotoStrip>(listing_["images"], Metrics().width), "photosContainer")),
+      overlays_(add<Sprite>())
 {
     const Metrics m;
     setFrame({0, 0, m.width, m.belowHeader.height() / 3});
@@ -26,7 +27,6 @@ DetailsPhotos::DetailsPhotos(Record listing, Sprite& page)
     photosContainer_->setFrame(bounds());
     photosContainer_->setAccessible(QAccessible::Button, TextConstants::GALLERY());
     photosContainer_->firstPhotoShown.listen(listeners, [this] { showOverlays(); });
-    photosContainer_->allPhotosShown.listen(listeners, [this] { showCount(); });
 
     listeners.onTap(photosContainer_, [this] { toggleGallery(); });
     dispatcher_->listen(PopUpEvent::HIDE_GALLERY_POPUP, listeners, [this] { closeGallery(); });
@@ -52,14 +52,15 @@ void DetailsPhotos::destroyImages()
 void DetailsPhotos::showOverlays()
 {
     const Metrics m;
-    const int photos = photosContainer_->count();
+    const int photos = photosContainer_->photoCount();
     const qreal bandHeight = 0.065 * m.height;
     const QRectF band(0, height() - bandHeight, (photos > 9 ? 1.3 : 1) * m.width / 7, bandHeight);
     overlays_->disposeChildren();
     if (photos > 0) {
         overlays_->place<Shade>(bounds());
         countBand_ = named(overlays_->place<Quad>(band, withAlpha(Constants::BLACK, 0.85F)), "countBand");
-        countBand_->add<BusyIndicator>(countBand_->bounds().center(), 0.8 * bandHeight);
+        // The count is the listing's, known before any other photo is fetched.
+        showCount();
     }
     overlays_->place<ListingMarks>({0, band.top(), m.width - m.margin, bandHeight}, listing_, Constants::WHITE,
                                    0.05 * m.width);
@@ -70,10 +71,9 @@ void DetailsPhotos::showCount()
     const qreal icon = std::round(0.04 * width());
     const QRectF camera(0.75 * countBand_->width() - icon, (countBand_->height() - icon) / 2, icon, icon);
     const TextStyle style = Styles::text(Constants::WHITE).aligned(Qt::AlignRight | Qt::AlignVCenter);
-    countBand_->disposeChildren();
     countBand_->place<Image>(camera, Constants::CAMERA_ICON);
     named(countBand_->place<Label>({0, 0, camera.left() - icon / 4, countBand_->height()},
-                                   QString::number(photosContainer_->count()), style),
+                                   QString::number(photosContainer_->photoCount()), style),
           "photosCount");
 }
 

@@ -3,70 +3,92 @@
 #include "Constants.h"
 #include "customComponents/ListingPhoto.h"
 #include "flows/PhotoLoader.h"
-#include "models/vo/Listing.h"
 #include "platform/display/Image.h"
 
-PhotoStrip::PhotoStrip(const Record& images) : ScrollContainer(Qt::Horizontal), images_(Listing::shownPhotos(images))
+namespace {
+
+/// One page of the strip: a photo, fetched when the page is made and dropped with it.
+class PhotoSlide : public Sprite {
+public:
+    using Shown = std::function<void()>;
+
+    /// The first page keeps a photo narrowed by its white borders; the others are stretched to the page's width.
+    PhotoSlide(const QString& url, qreal width, bool isFirst, Shown shown)
+        : width_(width), isFirst_(isFirst), shown_(std::move(shown))
+    {
+        // A photo without an address would be asked for in vain.
+        if (url.isEmpty())
+            show({});
+        else
+            photos_->loadAtWidth(listeners, url, width, [this](const QImage& photo) { show(photo); });
+    }
+
+protected:
+    void layOut() override
+    {
+        if (picture_)
+            picture_->setY(std::round((height() - picture_->height()) / 2));
+    }
+
+private:
+    void show(const QImage& photo)
+    {
+        QSizeF size = photo.isNull() ? QSizeF(width_, width_) : photo.deviceIndependentSize();
+        if (!isFirst_ && !photo.isNull())
+            size *= width_ / size.width();
+        const QRectF frame({(width_ - size.width()) / 2, 0}, size);
+        if (photo.isNull())
+            picture_ = named(place<Image>(frame, Constants::NO_IMAGE), "noImage");
+        else
+            picture_ = named(place<Bitmap>(frame, photo), "photo");
+        layOut();
+        if (isFirst_) {
+            setOpacity(0);
+            fadeTo(1, ListingPhoto::FADE_DURATION);
+        }
+        shown_();
+    }
+
+    Inject<PhotoLoader> photos_;
+    qreal width_;
+    bool isFirst_;
+    Shown shown_;
+    Sprite* picture_ = nullptr;
+};
+
+} // namespace
+
+PhotoStrip::PhotoStrip(const Record& images, qreal width)
+    : VirtualList(Qt::Horizontal, width, [this](int index) { return makeSlide(index); }), images_(images)
 {
     setPaging(true);
-    scrolled.listen(listeners, [this] { isBrowsed_ |= isMoving(); });
 }
 
 void PhotoStrip::load()
 {
-    isBrowsed_ = false;
-    if (images_.size() == 0)
-        append({});
-    else
-        loadPhoto(0);
+    hasShown_ = false;
+    scrollTo(0);
+    reload(std::max(1, images_.size()));
 }
 
 void PhotoStrip::unload()
 {
-    loading_.clear();
-    content->disposeChildren();
+    reload(0);
 }
 
 void PhotoStrip::layOut()
 {
-    ScrollContainer::layOut();
-    for (Sprite* slide : content->childSprites())
-        slide->setY(std::round((height() - slide->height()) / 2));
+    VirtualList::layOut();
+    // The gallery gives the strip another height; the pages already made follow it.
+    for (Sprite* slide : track->childSprites())
+        slide->setHeight(height());
 }
 
-void PhotoStrip::loadPhoto(int index)
+std::unique_ptr<Sprite> PhotoStrip::makeSlide(int index)
 {
-    const auto shown = [this, index](const QImage& photo) {
-        append(photo);
-        const bool isLast = index + 1 == images_.size();
-        // The strip shows each photo as it comes, unless the user has begun to leaf through them.
-        if (!isBrowsed_)
-            scrollToPage(isLast ? 0 : index);
-        isLast ? allPhotosShown.fire() : loadPhoto(index + 1);
-    };
-    // A photo without an address would be asked for in vain, while the ones after it wait.
     const QString url = images_.at(index)["url"].text();
-    url.isEmpty() ? shown({}) : photos_->loadAtWidth(loading_, url, width(), shown);
-}
-
-void PhotoStrip::append(const QImage& photo)
-{
-    const bool isFirst = content->childItems().isEmpty();
-    // Of the photos that have lost white borders at their sides, only the first is left narrower than the strip.
-    QSizeF size = photo.isNull() ? QSizeF(width(), width()) : photo.deviceIndependentSize();
-    if (!isFirst)
-        size *= width() / size.width();
-
-    auto* slide = content->place<Sprite>({0, 0, width(), size.height()});
-    if (photo.isNull())
-        named(slide->place<Image>(slide->bounds(), Constants::NO_IMAGE), "noImage");
-    else
-        named(slide->place<Bitmap>(centredIn(slide->bounds(), size), photo), "photo");
-    layOut();
-
-    if (isFirst) {
-        slide->setOpacity(0);
-        slide->fadeTo(1, ListingPhoto::FADE_DURATION);
-        firstPhotoShown.fire();
-    }
+    return std::make_unique<PhotoSlide>(url, pitch(), index == 0, [this] {
+        if (!std::exchange(hasShown_, true))
+            firstPhotoShown.fire();
+    });
 }

@@ -1,34 +1,31 @@
 #pragma once
 
-#include "platform/controls/ScrollContainer.h"
+#include "platform/controls/VirtualList.h"
 #include "platform/storage/Record.h"
 
-class PhotoLoader;
-
-/// A listing's photos side by side, one per page, each centred in whatever height the strip has.
-class PhotoStrip : public ScrollContainer {
+/// A listing's photos side by side, one per page, each centred in whatever height the strip has. Only the page in
+/// view and its neighbours exist, each fetching its own photo, so a listing of any number of photos holds three.
+class PhotoStrip : public VirtualList {
 public:
-    /// Shows no more than `Listing::MAX_PHOTOS` of them.
-    explicit PhotoStrip(const Record& images);
+    PhotoStrip(const Record& images, qreal width);
 
-    /// Fetches the photos one after the other. With none to fetch it shows the picture for no photo.
+    /// Shows the first page. With no photo at all it shows the picture for no photo.
     void load();
     /// Stops fetching and frees the photos.
     void unload();
     /// Of the photo in view.
     QString caption() const { return images_.at(pageIndex())["caption"].text(); }
-    int count() const { return images_.size(); }
+    int photoCount() const { return images_.size(); }
 
+    /// Once for each load, when its first photo, whichever it is, or the picture for no photo is shown.
     Signal<> firstPhotoShown;
-    Signal<> allPhotosShown;
+
+protected:
+    void layOut() override;
 
 private:
-    void layOut() override;
-    void loadPhoto(int index);
-    void append(const QImage& photo);
+    std::unique_ptr<Sprite> makeSlide(int index);
 
-    Inject<PhotoLoader> photos_;
     Record images_;
-    ListenerSet loading_{&listeners};
-    bool isBrowsed_ = false;
+    bool hasShown_ = false;
 };
