@@ -162,6 +162,24 @@ TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFil
     EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
 }
 
+TEST_F(SecretService, AKeyringKilledWhileItStoresTheTokenRefusesItAndNoFileHoldsIt)
+{
+    launch();
+    session_->pause(true);
+    tap("profileBtn");
+    signIn();
+    waitUntil([this] { return user().isLoggedIn(); });
+    const QString token = user().token();
+    session_->kill();
+    waitUntil([this] { return !get<SecretStore>().isBusy(); });
+    settle();
+    EXPECT_TRUE(user().isLoggedIn());
+    EXPECT_THAT(filesHolding(token), IsEmpty());
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+    EXPECT_THAT(logged().filter("No keyring answers"), IsEmpty());
+    session_->revive();
+}
+
 TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
 {
     store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example"}})");
@@ -180,6 +198,8 @@ TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
 
 TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)
 {
+    // As a user runs it, without the debug log.
+    QLoggingCategory::setFilterRules({});
     for (int signIns = 0; signIns < 2; ++signIns) {
         signInOnForm();
         EXPECT_EQ(stored("savedUser")["userInformation"]["token"].text(), user().token());
@@ -187,6 +207,7 @@ TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)
         quit();
     }
     EXPECT_THAT(logged().filter("No keyring answers"), testing::SizeIs(1));
+    EXPECT_THAT(logged().filter("KeychainSecrets"), testing::SizeIs(1));
     // Such as the libraries' own reasons, which tell of trying to start a bus.
     EXPECT_THAT(logged().filter(QRegularExpression("d-?bus", QRegularExpression::CaseInsensitiveOption)), IsEmpty());
 }
