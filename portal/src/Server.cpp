@@ -44,7 +44,7 @@ void Server::start()
     parts->options.port = listener->port();
     parts->interceptor.open();
     listener->serve(
-        [this, site = Site{parts->database, address(), parts->options.passwordRounds}](const Request& request) {
+        [this, site = Site{parts->database, address(), parts->options.passwordRounds, parts->options.database}](const Request& request) {
             std::optional<Response> substitute = parts->interceptor.intercept(request);
             return substitute ? std::move(*substitute) : route(site, request);
         });
