@@ -40,6 +40,17 @@ protected:
         return found;
     }
 
+    /// Signs in on the form while the keyring is stopped, so that it has yet to answer for the new token.
+    QString signInWhileTheKeyringWaits()
+    {
+        launch();
+        session_->pause(true);
+        tap("profileBtn");
+        signIn();
+        waitUntil([this] { return user().isLoggedIn(); });
+        return user().token();
+    }
+
     QStringList filesHolding(const QString& text) const { return TokenTest::filesHolding(text, {session_->folder()}); }
 
     static std::unique_ptr<KeyringSession> session_;
@@ -148,12 +159,7 @@ TEST_F(SecretService, QuittingWaitsNoMoreThanItsTimeForAKeyringThatDoesNotAnswer
 
 TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFile)
 {
-    launch();
-    session_->pause(true);
-    tap("profileBtn");
-    signIn();
-    waitUntil([this] { return user().isLoggedIn(); });
-    const QString token = user().token();
+    const QString token = signInWhileTheKeyringWaits();
     // The bus gives up on the keyring after its own time, some 25 seconds.
     waitUntil([this] { return !get<SecretStore>().isBusy(); });
     session_->pause(false);
@@ -164,12 +170,7 @@ TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFil
 
 TEST_F(SecretService, AKeyringKilledWhileItStoresTheTokenRefusesItAndNoFileHoldsIt)
 {
-    launch();
-    session_->pause(true);
-    tap("profileBtn");
-    signIn();
-    waitUntil([this] { return user().isLoggedIn(); });
-    const QString token = user().token();
+    const QString token = signInWhileTheKeyringWaits();
     session_->kill();
     waitUntil([this] { return !get<SecretStore>().isBusy(); });
     settle();
