@@ -58,6 +58,17 @@ start_portal() {
     [[ -n $PORTAL_ADDRESS ]] || { cat "$log" >&2; return 1; }
 }
 
+# is_own_portal PORT DATA_FILE: whether a local portal listens on that port and keeps its data in that file, as it says
+# at its root. Some other program, or a portal with other data, such as another user's, is not ours to use.
+is_own_portal() {
+    local port=$1 data=$2 said
+    exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+    printf 'GET / HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' >&3
+    said=$(timeout 5 cat <&3 || true)
+    exec 3>&-
+    grep -qF '"name":"domivo-portal"' <<<"$said" && grep -qF "\"data\":\"$data\"" <<<"$said"
+}
+
 # Stops whatever the script has left running in the background.
 stop_jobs() {
     local pids

@@ -28,6 +28,9 @@ namespace {
 constexpr Duration PROFILE_PAUSE = 100ms;
 /// The screen width for which the skins' corners are drawn.
 constexpr qreal SKIN_SCREEN_WIDTH = 480;
+/// Every file the application writes into its data folder: its stores and its log.
+const QStringList DATA_FILES{"savedUser.json",  "recentSearches.json", "AppStartCount.json",
+                             "ratePrompt.json", "analytics.log",       "analytics.log.1"};
 
 qint64 roundedHalfUp(Duration elapsed, Duration unit)
 {
@@ -129,8 +132,8 @@ void Domivo::createPlatform(QSize screen)
     Constants::setViewport(screen);
     GpuProfile::select(profile_);
 
-    moveFormerData(settings_.formerDataDirectory, settings_.dataDirectory);
-    const auto& folder = injector_.create<DataFolder>(settings_.dataDirectory);
+    const auto& folder = injector_.create<DataFolder>(
+        moveFormerData(settings_.formerDataDirectory, settings_.dataDirectory, DATA_FILES));
     injector_.create<Analytics>(folder, *devices_.clock);
     injector_.create<EventDispatcher>();
     injector_.create<ViewAnnouncements>();

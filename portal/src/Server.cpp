@@ -43,11 +43,11 @@ void Server::start()
     auto listener = std::make_unique<Listener>(parts->options.port);
     parts->options.port = listener->port();
     parts->interceptor.open();
-    listener->serve(
-        [this, site = Site{parts->database, address(), parts->options.passwordRounds}](const Request& request) {
-            std::optional<Response> substitute = parts->interceptor.intercept(request);
-            return substitute ? std::move(*substitute) : route(site, request);
-        });
+    listener->serve([this, site = Site{parts->database, address(), parts->options.passwordRounds,
+                                       parts->options.database}](const Request& request) {
+        std::optional<Response> substitute = parts->interceptor.intercept(request);
+        return substitute ? std::move(*substitute) : route(site, request);
+    });
     parts->listener = std::move(listener);
 }
 

@@ -40,6 +40,17 @@ protected:
         return found;
     }
 
+    /// Signs in on the form while the keyring is stopped, so that it has yet to answer for the new token.
+    QString signInWhileTheKeyringWaits()
+    {
+        launch();
+        session_->pause(true);
+        tap("profileBtn");
+        signIn();
+        waitUntil([this] { return user().isLoggedIn(); });
+        return user().token();
+    }
+
     QStringList filesHolding(const QString& text) const { return TokenTest::filesHolding(text, {session_->folder()}); }
 
     static std::unique_ptr<KeyringSession> session_;
@@ -148,18 +159,26 @@ TEST_F(SecretService, QuittingWaitsNoMoreThanItsTimeForAKeyringThatDoesNotAnswer
 
 TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFile)
 {
-    launch();
-    session_->pause(true);
-    tap("profileBtn");
-    signIn();
-    waitUntil([this] { return user().isLoggedIn(); });
-    const QString token = user().token();
+    const QString token = signInWhileTheKeyringWaits();
     // The bus gives up on the keyring after its own time, some 25 seconds.
     waitUntil([this] { return !get<SecretStore>().isBusy(); });
     session_->pause(false);
     settle();
     EXPECT_THAT(filesHolding(token), IsEmpty());
     EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+}
+
+TEST_F(SecretService, AKeyringKilledWhileItStoresTheTokenRefusesItAndNoFileHoldsIt)
+{
+    const QString token = signInWhileTheKeyringWaits();
+    session_->kill();
+    waitUntil([this] { return !get<SecretStore>().isBusy(); });
+    settle();
+    EXPECT_TRUE(user().isLoggedIn());
+    EXPECT_THAT(filesHolding(token), IsEmpty());
+    EXPECT_FALSE(stored("savedUser")["isLoggedIn"].isTruthy());
+    EXPECT_THAT(logged().filter("No keyring answers"), IsEmpty());
+    session_->revive();
 }
 
 TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
@@ -180,6 +199,8 @@ TEST_F(LockedSecretService, ALockedKeyringIsToldAsLocked)
 
 TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)
 {
+    // As a user runs it, without the debug log.
+    QLoggingCategory::setFilterRules({});
     for (int signIns = 0; signIns < 2; ++signIns) {
         signInOnForm();
         EXPECT_EQ(stored("savedUser")["userInformation"]["token"].text(), user().token());
@@ -187,6 +208,7 @@ TEST_F(NoSessionBus, SaysOnceThatNoKeyringAnswersAndKeepsTheTokenInTheFile)
         quit();
     }
     EXPECT_THAT(logged().filter("No keyring answers"), testing::SizeIs(1));
+    EXPECT_THAT(logged().filter("KeychainSecrets"), testing::SizeIs(1));
     // Such as the libraries' own reasons, which tell of trying to start a bus.
     EXPECT_THAT(logged().filter(QRegularExpression("d-?bus", QRegularExpression::CaseInsensitiveOption)), IsEmpty());
 }

@@ -223,6 +223,22 @@ TEST_F(StoreOnASmallDisk, AWriteThatFailsKeepsTheOldFileAndTheNextChangeTriesAga
     EXPECT_EQ(DeviceStore(folder, "s")["key"].text(), "new");
 }
 
+TEST_F(StoreOnASmallDisk, AWriteThatStillFailsAtTheEndSaysWhichChangeIsLost)
+{
+    disk.fill("filler");
+    {
+        DeviceStore store(folder, "s");
+        store.set("key", QString(10'000, 'n'));
+        store.flush();
+        waitForWrites();
+    }
+    const Logged logged;
+    DeviceStore::finishWrites(5s);
+    EXPECT_THAT(logged.holding("The last change of " + path + " is lost"), testing::SizeIs(1));
+    QFile::remove(folder.filePath("filler"));
+    DeviceStore::finishWrites(5s);
+}
+
 TEST_F(StoreOnASmallDisk, AWriteThatFailedLandsOnceTheDiskHasRoomThoughNothingChanges)
 {
     // Freed while the application goes on, or just before it ends.

@@ -1,6 +1,5 @@
 #include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
-#include "platform/storage/FormerData.h"
 #include "platform/storage/LocaleManager.h"
 #include "support/AppTest.h"
 #include "support/HeldTimer.h"
@@ -8,11 +7,9 @@
 
 #include <QDir>
 
-#include <csignal>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -232,55 +229,6 @@ TEST(Analytics, AddsToNoFileOutsideItsFolderAndKeepsItsCapWhateverLiesThere)
         EXPECT_EQ(outsideContent(), before);
         EXPECT_TRUE(QFileInfo(log).isFile() && !QFileInfo(log).isSymLink());
         EXPECT_LT(QFileInfo(log).size(), Analytics::MAX_FILE_BYTES + 11'000);
-    }
-}
-
-TEST(FormerData, AMoveCutShortAnywhereGoesOnAtTheNextStart)
-{
-    constexpr int FILES = 300;
-    for (int round = 0; round < 30; ++round) {
-        const QTemporaryDir temporary;
-        const QString former = temporary.filePath("domivo");
-        const QString current = temporary.filePath("app.domivo.Domivo");
-        for (int file = 0; file < FILES; ++file)
-            write(former + "/store" + QString::number(file) + ".json", "{}");
-        // Killed at some moment of the move, from before it starts to after it ends.
-        const pid_t mover = fork();
-        if (mover == 0) {
-            moveFormerData(former, current);
-            _exit(0);
-        }
-        ::usleep(static_cast<useconds_t>(round * 100));
-        ::kill(mover, SIGKILL);
-        ::waitpid(mover, nullptr, 0);
-
-        moveFormerData(former, current);
-        EXPECT_EQ(QDir(current).entryList(QDir::Files).size(), FILES) << "killed after " << round * 100 << " µs";
-        EXPECT_THAT(QDir(former).entryList(QDir::Files), testing::IsEmpty());
-    }
-}
-
-TEST(FormerData, WhatStandsInTheWayOfTheMoveNeverBecomesTheDataFolder)
-{
-    const QTemporaryDir temporary;
-    const QString former = temporary.filePath("domivo");
-    const QString current = temporary.filePath("app.domivo.Domivo");
-    write(former + "/recentSearches.json", "{}");
-    const std::vector<std::pair<const char*, std::function<bool()>>> inTheWay{
-        {"a file", [&] { return QFile(current + ".moving").open(QFile::WriteOnly); }},
-        {"a link to a folder elsewhere",
-         [&] {
-             return QDir().mkpath(temporary.filePath("elsewhere")) &&
-                    QFile::link(temporary.filePath("elsewhere"), current + ".moving");
-         }},
-    };
-    for (const auto& [name, make] : inTheWay) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(make());
-        moveFormerData(former, current);
-        EXPECT_FALSE(QFileInfo(current).exists() || QFileInfo(current).isSymLink());
-        EXPECT_TRUE(QFileInfo::exists(former + "/recentSearches.json"));
-        QFile::remove(current + ".moving");
     }
 }
 

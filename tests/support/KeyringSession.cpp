@@ -162,6 +162,12 @@ bool KeyringSession::isServed() const
     return ask.readAllStandardOutput().contains("boolean true");
 }
 
+void KeyringSession::kill()
+{
+    keyring_.kill();
+    keyring_.waitForFinished();
+}
+
 void KeyringSession::pause(bool paused) const
 {
     ::kill(static_cast<pid_t>(keyring_.processId()), paused ? SIGSTOP : SIGCONT);

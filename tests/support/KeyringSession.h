@@ -20,6 +20,9 @@ public:
     bool holds(const QString& service, const QString& key) const;
     /// Stops the keyring, which then answers nothing until it goes on.
     void pause(bool paused) const;
+    /// Kills the keyring, whose name then leaves the bus, and starts it again.
+    void kill();
+    void revive() { startKeyring(); }
 
 private:
     /// Ties a daemon to the process and sends what it says to a file of the folder.

@@ -27,6 +27,7 @@ public:
     {
         return ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
+    bool makeWritable() const { return ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT, nullptr) == 0; }
     /// Takes all the room that is left, in a file of that name.
     void fill(const QString& name) const
     {

@@ -13,6 +13,8 @@ struct Site {
     Database& database;
     std::string address;
     int passwordRounds;
+    /// The SQLite file, or empty for one in memory; said at the root, so that a script can tell its own portal.
+    std::string dataFile;
 };
 
 /// Thrown to end a request with an error status.

@@ -70,7 +70,7 @@ Response dispatch(const Site& site, const Request& request)
 {
     Shape shape = shapeOf(request.path);
     if (shape.pattern.empty() && request.path.find_first_not_of('/') == std::string::npos)
-        return reply({{"name", "domivo-portal"}});
+        return reply({{"name", "domivo-portal"}, {"data", site.dataFile}});
     // Like the routers of web frameworks, it matches no path with an empty segment, such as "//mobile_api/".
     const bool hasEmptySegment = request.path.find("//") != std::string::npos;
     const auto methods = ROUTES.find(shape.pattern);

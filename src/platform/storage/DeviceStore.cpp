@@ -141,4 +141,7 @@ void DeviceStore::finishWrites(std::chrono::milliseconds patience)
 {
     if (!StoreWriter::instance().finish(QDeadlineTimer(patience)))
         qWarning("[DeviceStore] The stores' writes did not finish in time; each file holds its old or new content.");
+    // A write that failed was tried once more; one that failed again, as on a full disk, is lost with the run.
+    for (const auto& [path, reason] : StoreWriter::instance().failures())
+        qWarning().noquote() << "[DeviceStore] The last change of" << path << "is lost (" + reason + ")";
 }

@@ -1,5 +1,6 @@
 #include "platform/storage/KeychainSecrets.h"
 
+#include "platform/wiring/Log.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ void sayNoKeyring(const QString& reason)
         return;
     qWarning().noquote() << "[KeychainSecrets] No keyring answers, so the token stays in the application's private"
                             " file.";
-    qDebug().noquote() << "[KeychainSecrets]" << reason;
+    qCDebug(debugLog).noquote() << "[KeychainSecrets]" << reason;
 }
 
 QThread* keyringThread = nullptr;
@@ -250,25 +251,31 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
     running_->add();
     QMetaObject::invokeMethod(
         &keyringContext(),
-        [makeJob = std::move(makeJob), answer = std::move(answer), running = running_] {
+        [makeJob = std::move(makeJob), answer = std::move(answer), running = running_, answered = answered_] {
+            // A keyring that dies during the job has left the bus by the time its failure is judged: whether one
+            // was there is asked first.
+            if (!*answered)
+                *answered = isServiceThere();
             QKeychain::Job* job = makeJob();
             // Never into a settings file in the clear: the caller has a fallback of its own.
             job->setInsecureFallback(false);
-            QObject::connect(job, &QKeychain::Job::finished, job, [answer, running](QKeychain::Job* finished) {
-                const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
-                Result result{outcomeOf(*finished), read ? read->textData() : QString(), finished->errorString()};
-                // A read finds nothing and a write is refused alike, for a locked keyring or for another reason.
-                const bool mayBeLocked =
-                    read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
-                if (mayBeLocked && isDefaultCollectionLocked())
-                    result.outcome = Outcome::Locked;
-                else if (result.outcome == Outcome::NoService && isServiceThere())
-                    result.outcome = Outcome::Refused;
-                // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
-                QMetaObject::invokeMethod(
-                    &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
-                running->end();
-            });
+            QObject::connect(
+                job, &QKeychain::Job::finished, job, [answer, running, answered](QKeychain::Job* finished) {
+                    const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
+                    Result result{outcomeOf(*finished), read ? read->textData() : QString(), finished->errorString()};
+                    // A read finds nothing and a write is refused alike, for a locked keyring or for another reason.
+                    const bool mayBeLocked =
+                        read != nullptr ? result.outcome == Outcome::Missing : result.outcome == Outcome::Refused;
+                    if (mayBeLocked && isDefaultCollectionLocked())
+                        result.outcome = Outcome::Locked;
+                    else if (result.outcome == Outcome::NoService && (*answered || isServiceThere()))
+                        result.outcome = Outcome::Refused;
+                    *answered = *answered || result.outcome != Outcome::NoService;
+                    // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
+                    QMetaObject::invokeMethod(
+                        &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
+                    running->end();
+                });
             job->start();
         },
         Qt::QueuedConnection);

@@ -51,6 +51,9 @@ private:
     QDeadlineTimer finishBy_{QDeadlineTimer::Forever};
     /// Tells a late answer whether the store still exists.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
+    /// Whether a Secret Service answered this run: a failure after that is a refusal, never the want of a keyring.
+    /// Only the keyring's thread touches it.
+    std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);
     /// The jobs that the keyring's thread has yet to finish.
     std::shared_ptr<Running> running_;
 };

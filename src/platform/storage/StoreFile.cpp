@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,16 +53,15 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
-/// The rename makes the new file part of the folder; only the folder's own sync keeps that through a power cut.
+} // namespace
+
+namespace StoreFile {
+
 QString syncFolder(const QString& folder)
 {
     const Descriptor directory(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return directory.get() >= 0 && ::fsync(directory.get()) == 0 ? QString() : "syncing the folder: " + lastError();
 }
-
-} // namespace
-
-namespace StoreFile {
 
 Reading read(const QString& path, qsizetype maxBytes)
 {
@@ -130,7 +130,11 @@ QString setAside(const QString& path)
     return {};
 }
 
-QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces)
+namespace {
+
+/// Fills a new file in the folder through `fill`, which gives the step that failed, has every byte of it on the disk,
+/// and only then gives it the path's name. The folder is not synced.
+QString writeNew(const QString& folder, const QString& path, const std::function<QString(int)>& fill)
 {
     const QByteArray pattern = QFile::encodeName(folder + "/." + QFileInfo(path).fileName() + ".XXXXXX");
     QByteArray temporary;
@@ -153,23 +157,61 @@ QString replace(const QString& folder, const QString& path, const std::vector<QB
         return "creating a new file: another process deleted each one";
     // Holds the lock past the checked close, until the rename has given the file its name.
     const Descriptor locked(::dup(file.get()));
-    const auto failed = [&](const QString& step) {
-        const QString reason = step + ": " + lastError();
+    const auto failed = [&](const QString& reason) {
         ::unlink(temporary.constData());
         return reason;
     };
-    for (const QByteArray& piece : pieces) {
-        if (!writeAll(file.get(), piece))
-            return failed("writing");
-    }
+    if (const QString step = fill(file.get()); !step.isEmpty())
+        return failed(step);
     // Only what is on the disk may take the old file's place; a full disk may first say so here.
     if (::fsync(file.get()) != 0)
-        return failed("syncing");
+        return failed("syncing: " + lastError());
     if (!file.close())
-        return failed("closing");
+        return failed("closing: " + lastError());
     if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
-        return failed("renaming");
-    return syncFolder(folder);
+        return failed("renaming: " + lastError());
+    return {};
+}
+
+} // namespace
+
+QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces)
+{
+    const QString failure = writeNew(folder, path, [&](int file) {
+        for (const QByteArray& piece : pieces) {
+            if (!writeAll(file, piece))
+                return "writing: " + lastError();
+        }
+        return QString();
+    });
+    return failure.isEmpty() ? syncFolder(folder) : failure;
+}
+
+QString copy(const QString& from, const QString& folder, const QString& to)
+{
+    const Descriptor source(
+        ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (source.get() < 0 || ::fstat(source.get(), &status) != 0)
+        return "opening: " + lastError();
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    return writeNew(folder, to, [&](int file) {
+        if (::fchmod(file, status.st_mode & 07777) != 0)
+            return "keeping its mode: " + lastError();
+        QByteArray block(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t got = ::read(source.get(), block.data(), static_cast<size_t>(block.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return "reading: " + lastError();
+            if (got == 0)
+                return QString();
+            if (!writeAll(file, QByteArrayView(block.constData(), got)))
+                return "writing: " + lastError();
+        }
+    });
 }
 
 Appending append(const QString& path, QByteArrayView text)

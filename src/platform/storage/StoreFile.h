@@ -27,6 +27,14 @@ QString setAside(const QString& path);
 /// Writes the text to a new file in the folder, has every byte of it on the disk, and only then puts it in the
 /// place of the old one. Gives the reason of a failure, which leaves the old file as it was; empty on success.
 QString replace(const QString& folder, const QString& path, const std::vector<QByteArray>& pieces);
+/// Copies a regular file, with its mode, to a new file in the folder, has every byte of it on the disk, and only then
+/// gives it the name `to`, over whatever had it. The folder is not synced, so that many copies need one sync. Gives
+/// the reason of a failure, which leaves no new file; empty on success.
+QString copy(const QString& from, const QString& folder, const QString& to);
+/// A rename or a deletion is part of the folder; only the folder's own sync keeps it through a power cut. Gives the
+/// reason of a failure.
+QString syncFolder(const QString& folder);
+
 struct Appending {
     enum class Outcome { Appended, Damaged, Failed };
     Outcome outcome = Outcome::Appended;

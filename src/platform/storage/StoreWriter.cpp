@@ -61,6 +61,15 @@ bool StoreWriter::finish(QDeadlineTimer deadline, const QString& path)
     return done_.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(), [&] { return !concerns(path); });
 }
 
+std::vector<std::pair<QString, QString>> StoreWriter::failures() const
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<std::pair<QString, QString>> failed;
+    for (const Job& job : failed_)
+        failed.emplace_back(job.path, job.failure);
+    return failed;
+}
+
 void StoreWriter::retry(const QString& path)
 {
     for (auto failed = failed_.begin(); failed != failed_.end();) {
@@ -126,6 +135,7 @@ void StoreWriter::run()
                 if (job->isRetry)
                     pause_ = std::min(2 * pause_, LONGEST_PAUSE);
                 job->isRetry = true;
+                job->failure = failure;
                 failed_.push_back(std::move(*job));
             } else if (failure.isEmpty()) {
                 pause_ = RETRY_AFTER;

@@ -28,6 +28,8 @@ public:
     /// Waits until everything asked for, or all that concerns that file, is done, a failed write tried once more;
     /// false if the deadline came first.
     bool finish(QDeadlineTimer deadline, const QString& path = {});
+    /// The files whose last write failed, each with the reason, while no newer one came.
+    std::vector<std::pair<QString, QString>> failures() const;
 
     /// How long a failed write waits before it is tried again, twice as long after each try that fails too.
     static constexpr std::chrono::seconds RETRY_AFTER{1};
@@ -40,6 +42,8 @@ private:
         std::optional<Pieces> text;
         /// It failed before, and said so.
         bool isRetry = false;
+        /// Why it failed last.
+        QString failure;
     };
 
     StoreWriter();
