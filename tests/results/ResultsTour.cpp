@@ -60,3 +60,59 @@ TEST_P(Tour, ResultsFromHomeToGallery)
     swipeLeft(0.3);
     screenshot("own-listings");
 }
+
+TEST_P(Tour, AListingShownWhole)
+{
+    constexpr int PHOTOS = 40;
+    constexpr int PHONES = 12;
+    QString description;
+    for (int paragraph = 1; description.size() < 5419; ++paragraph) {
+        description +=
+            QString("%1. Светлая квартира с видом на парк, рядом метро, школа и рынок; окна выходят во двор, "
+                    "кухня 12 м², санузел раздельный, балкон застеклён, есть кладовая и место для машины. ")
+                .arg(paragraph);
+        if (paragraph % 7 == 0)
+            description += '\n';
+    }
+    QStringList phones;
+    for (int phone = 0; phone < PHONES; ++phone)
+        phones.append(QString("\"38050%1\"").arg(1000000 + phone));
+    server.execute(QString("UPDATE listings SET updated = '2099-01-01', deal_type = 'sale', description = '%1', "
+                           "phones = '[%2]' WHERE id = 100; DELETE FROM photos WHERE listing_id = 100;"
+                           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %3) "
+                           "INSERT INTO photos (listing_id, scene, caption) SELECT 100, i % 6, 'Снимок ' || i FROM k")
+                       .arg(description.left(5419), phones.join(','))
+                       .arg(PHOTOS)
+                       .toStdString());
+    launch();
+    useLanguage();
+
+    tapText(SALE().toUpper());
+    tap("searchButton");
+    waitFor<ResultsList>();
+    tap(*find<ResultsList>("list").itemAt(0));
+    settle();
+    EXPECT_EQ(find<Label>("photosCount").text(), QString::number(PHOTOS));
+    screenshot("whole-details");
+    auto& scroller = find<ScrollContainer>("detailsScroller");
+    scroller.scrollTo(scroller.maxScrollPosition() / 2);
+    settle();
+    screenshot("whole-description");
+    scroller.scrollTo(0);
+    tapText(PHONE() + ' ');
+    settle();
+    auto& phoneList = find<ScrollContainer>("phoneList");
+    phoneList.scrollTo(phoneList.maxScrollPosition());
+    scroller.reveal(phoneList);
+    settle();
+    screenshot("whole-contacts");
+
+    scroller.scrollTo(0);
+    settle();
+    tap("photosContainer");
+    auto& strip = find<ScrollContainer>("photosContainer");
+    strip.scrollToPage(PHOTOS - 1);
+    settle();
+    screenshot("whole-gallery-last");
+    back();
+}
