@@ -1,5 +1,7 @@
 #include "results/ListTest.h"
 
+#include "customComponents/ListingItem.h"
+
 using namespace TextConstants;
 
 TEST_P(Tour, ResultsFromHomeToGallery)
@@ -84,7 +86,7 @@ TEST_P(Tour, AListingShownWhole)
                        .arg(description.left(5419), phones.join(','))
                        .arg(PHOTOS)
                        .toStdString());
-    launch();
+    launchSignedIn();
     useLanguage();
 
     tapText(SALE().toUpper());
@@ -115,4 +117,15 @@ TEST_P(Tour, AListingShownWhole)
     settle();
     screenshot("whole-gallery-last");
     back();
+    back();
+
+    // As the card of an own listing does, with the listing the search brought.
+    get<ResultsModel>().currentResultObject = dynamic_cast<ListingItem&>(*find<ResultsList>("list").itemAt(0)).data;
+    get<Navigator>().open(Screen::EditPropertyView, EDIT_PROPERTY());
+    settle();
+    auto& pictures = find<ScrollContainer>("pictureContainer");
+    find<ScrollContainer>("form").reveal(pictures);
+    pictures.scrollToPage(PHOTOS - 1);
+    settle();
+    screenshot("whole-edit-form-last");
 }
