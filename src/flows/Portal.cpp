@@ -93,6 +93,12 @@ PortalRequest& PortalRequest::withBudget(std::size_t budget)
     return *this;
 }
 
+PortalRequest& PortalRequest::reading(const MemberNames* kept)
+{
+    kept_ = kept;
+    return *this;
+}
+
 void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer,
                          const OnFailure& onFailure) const
 {
@@ -122,7 +128,7 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
                 refuse(response);
             }
         };
-        portal_->answers_->parse(owner, response.body, take, budget_);
+        portal_->answers_->parse(owner, response.body, take, budget_, kept_);
     };
     attempt(owner, read, onFailure, 0);
 }

@@ -53,6 +53,8 @@ public:
     /// Lowers what the answer's records may take below `MAX_RECORD_BYTES`. One that would take more fails like an
     /// answer over the cap, and is not asked for again.
     PortalRequest& withBudget(std::size_t budget);
+    /// An answer is read with `Shapes::readMembers` unless told otherwise; `nullptr` keeps every member.
+    PortalRequest& reading(const MemberNames* kept);
 
     void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, const OnFailure& onFailure) const;
     /// For a caller that needs the status or the Location header too.
@@ -80,6 +82,7 @@ private:
     std::optional<int> signOutCount_;
     HttpClient::Progress progress_;
     std::size_t budget_ = MAX_RECORD_BYTES;
+    const MemberNames* kept_ = &Shapes::readMembers();
 };
 
 /// The portal's web API, and the conventions that every request to it follows.
