@@ -242,6 +242,25 @@ TEST_F(Publish, ApplyingAgainAfterAFailedUploadSendsOnlyThePhotosStillMissing)
     EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
 }
 
+TEST_F(Publish, AnUploadCountsOnlyWhenItsAnswerHoldsTheImageRecord)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO)}));
+    edit("price = 1");
+    addPhoto(*this, "takeAPhotoButton", "a");
+    const std::pair<int, std::string> answers[] = {
+        {200, R"({"detail": "Photo rejected: quota exceeded"})"}, {200, "{}"}, {204, ""}};
+    for (const auto& [status, body] : answers) {
+        SCOPED_TRACE(status);
+        server.inject({.kind = Kind::Answer, .targetContains = "properties-images", .status = status, .body = body});
+        apply();
+        waitForPopup(AN_ERROR_OCCURED());
+    }
+    apply();
+    waitForPopup(PROPERTY_SAVED());
+    EXPECT_EQ(uploads(), std::vector<std::string>(4, "0_01.jpg: a"));
+    EXPECT_EQ(server.queryNumber("SELECT count(*) FROM photos WHERE listing_id = 1 AND caption = 'a'"), 1);
+}
+
 TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)
 {
     launchSignedIn();
