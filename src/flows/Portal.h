@@ -7,6 +7,7 @@
 
 class AnswerPool;
 class Portal;
+class SignOut;
 class UserModel;
 struct Settings;
 
@@ -26,7 +27,8 @@ public:
 
 /// A request to the portal being put together. Silence, an error status and a body that cannot be read as the
 /// expected shape are all failures. Exactly one of the two handlers runs, unless the owner ends first or the user
-/// whose token it carries has signed out.
+/// whose token it carries has signed out. An answer 401 to the user's token means that the portal has ended the
+/// sign-in: the user is signed out here too, and neither runs.
 class PortalRequest {
 public:
     static constexpr int MAX_RESENDS = 5;
@@ -73,6 +75,7 @@ private:
     void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
     std::optional<Duration> pauseBeforeResend(const HttpResponse& response, int resends) const;
     bool isForEarlierUser() const;
+    bool isUsersTokenRefused(const HttpResponse& response) const;
 
     const Portal* portal_;
     HttpRequest request_;
@@ -80,6 +83,7 @@ private:
     bool resending_ = false;
     std::optional<Duration> endlessPause_;
     std::optional<int> signOutCount_;
+    QString sentToken_;
     HttpClient::Progress progress_;
     std::size_t budget_ = MAX_RECORD_BYTES;
     const MemberNames* kept_ = &Shapes::readMembers();
@@ -103,4 +107,5 @@ private:
     Inject<AnswerPool> answers_;
     Inject<Clock> clock_;
     Inject<UserModel> user_;
+    Inject<SignOut> signOut_;
 };

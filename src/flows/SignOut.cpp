@@ -16,6 +16,12 @@ void SignOut::run()
     popups_->hide();
 }
 
+void SignOut::afterTokenRefused()
+{
+    run();
+    popups_->show({TextConstants::MUST_BE_LOGGED_IN(), C_PopupMessageType::LOGIN});
+}
+
 void SignOut::forgetUser()
 {
     user_->signout();

@@ -12,6 +12,9 @@ struct ResultsModel;
 class SignOut {
 public:
     void run();
+    /// The portal has refused the user's token, as after a password change elsewhere: the user is signed out here as
+    /// well, and asked to sign in again.
+    void afterTokenRefused();
     /// Removes all that the models hold of the user, and leaves the screen alone.
     void forgetUser();
 

@@ -263,6 +263,34 @@ TEST_F(SignIn, FromThePopupComesBackAfterARefusalAndLeavesTheScreenAlone)
     EXPECT_THAT(requests("POST", "saved-searches"), IsEmpty());
 }
 
+TEST_F(SignIn, ATokenThatThePortalNoLongerTakesSignsTheUserOutHereAndAsksForANewSignIn)
+{
+    // Refused while the application runs, and at a start after it was refused while the application was closed.
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart);
+        launchSignedIn();
+        tap("profileBtn");
+        server.execute("DELETE FROM tokens");
+        server.clearRequests();
+        if (atStart)
+            launch();
+        else
+            tap("addOwnArrowButton");
+        waitForPopup(MUST_BE_LOGGED_IN());
+        settle();
+        EXPECT_EQ(popupType(), C_PopupMessageType::LOGIN);
+        EXPECT_EQ(title(), HOME());
+        EXPECT_THAT(requests("GET", "?own"), SizeIs(1));
+        tap("cancelLogInButton");
+        expectNobodySignedIn();
+
+        server.clearRequests();
+        launch();
+        EXPECT_TRUE(
+            std::ranges::all_of(server.requests(), [](const auto& sent) { return sent.authorization.empty(); }));
+    }
+}
+
 TEST_F(SignIn, AResetMailNeedsTheSameAddressTwiceAndAnAnswer)
 {
     openForm();

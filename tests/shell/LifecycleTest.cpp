@@ -163,6 +163,8 @@ TEST_F(Lifecycle, AStartRefreshesTheOwnListingIdsUnlessTheWalkFails)
 TEST_F(Lifecycle, AStoreCutShortGivesDefaultsForWhatItLacks)
 {
     store("savedUser", R"({"isLoggedIn":true,"savedSearches":5,"userInformation":{"token":"t","username":"u"}})");
+    // The portal would refuse the made-up token, and that would end the sign-in.
+    server.inject({.targetContains = "own"});
     launch();
     auto& user = get<UserModel>();
     EXPECT_TRUE(user.isLoggedIn() && user.savedSearches().isList() && user.ownedProperties().isList());
