@@ -10,8 +10,10 @@
 #include "flows/Navigator.h"
 #include "flows/Portal.h"
 #include "models/FiltersModel.h"
+#include "models/GameModel.h"
 #include "models/ResultsModel.h"
 #include "models/UserModel.h"
+#include "models/constants/C_PopupMessageType.h"
 #include "models/vo/Listing.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
@@ -226,6 +228,31 @@ TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
     EXPECT_EQ(ownListings(), 24);
     EXPECT_EQ(server.queryNumber("SELECT price FROM listings ORDER BY id DESC"), 7);
     EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
+}
+
+TEST_F(Publish, ATokenRefusedOnSendingANewListingAsksForASignInAndKeepsTheForm)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO)}));
+    openAddForm(*this);
+    fillAddForm(*this, "Киев");
+    addPhoto(*this, "takeAPhotoButton", "a");
+    server.execute("DELETE FROM tokens");
+
+    tap("completeButton");
+    waitForPopup(MUST_BE_LOGGED_IN());
+    EXPECT_EQ(popupType(), C_PopupMessageType::LOGIN);
+    EXPECT_FALSE(get<UserModel>().isLoggedIn());
+    EXPECT_TRUE(get<GameModel>().isCurrent(Screen::AddPropertyView));
+    EXPECT_EQ(text("addr_street"), "Абрикосовая");
+
+    fill("emailField", portal::DEMO_EMAIL);
+    fill("passwordField", portal::DEMO_PASSWORD);
+    tap("popLogInButton");
+    waitForNoPopup();
+    tap("completeButton");
+    waitForPopup(PROPERTY_ADDED());
+    EXPECT_EQ(ownListings(), 24);
+    EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a"));
 }
 
 TEST_F(Publish, ApplyingAgainAfterAFailedUploadSendsOnlyThePhotosStillMissing)
