@@ -23,7 +23,7 @@ void ConnectionController::checkInternetConnection()
 void ConnectionController::onConnection(bool available)
 {
     if (available) {
-        popups_->hide();
+        popups_->connectionBack();
         qCDebug(debugLog, "[ConnectionController] Connected!");
     } else {
         popups_->show({TextConstants::NETWORK_ISSUE(), C_PopupMessageType::CONNECTION});

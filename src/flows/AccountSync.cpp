@@ -113,7 +113,8 @@ void AccountSync::getOwnedProperties()
         account_.ownedProperties = ids;
         getSavedProperties();
     };
-    ownListings_->fetchIds(chain_, account_.token, keep, [this] { fail(); });
+    // The ids only mark the user's own listings, so a walk that fails leaves them as they were and fails nothing.
+    ownListings_->fetchIds(chain_, account_.token, keep, [this, keep] { keep(user_->ownedProperties()); });
 }
 
 void AccountSync::getSavedProperties()

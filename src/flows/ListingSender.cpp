@@ -7,7 +7,7 @@ namespace {
 
 void addImage(Record listing, const Record& image)
 {
-    if (!Shapes::identified(image) || !image["url"].isText())
+    if (!image["url"].isText())
         return;
     if (!listing["images"].isList())
         listing.set("images", Record::list());
@@ -70,5 +70,7 @@ void ListingSender::uploadNext(ListenerSet& owner, const Record& listing, const 
         .withFormat()
         .withToken()
         .withBody(contentType, std::move(body))
+        // A portal that stored no image says so in a body of its own, or in none, with a status of success.
+        .expecting(Shapes::identified)
         .send(owner, uploaded, handlers.onFailure);
 }

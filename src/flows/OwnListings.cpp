@@ -34,11 +34,18 @@ void OwnListings::walkIds(ListenerSet& owner, const Authorize& authorize,
             ids.append(listing["id"]);
         onIds(ids);
     };
+    // Only the ids are read, so that every own listing's id fits in the budget, however many there are.
+    const auto request = [this, authorize](const QString& address) {
+        return authorize(portal_->get(address)).reading(&Shapes::pageIds());
+    };
     PageWalk{
-        .first = authorize(portal_->get(Constants::OWNED_PROPERTIES_URL)),
-        .follow = [this, authorize](const QString& link) { return authorize(portal_->get(link)); },
+        .first = request(Constants::OWNED_PROPERTIES_URL),
+        .follow = request,
         .onDone = gather,
         .onFailure = [onFailure](const Record::Items&) { onFailure(); },
+        .onStopped = gather,
+        .maxRecords = MAX_ID_PAGES * PageWalk::MAX_RECORDS / PageWalk::MAX_PAGES,
+        .maxPages = MAX_ID_PAGES,
     }
         .start(owner);
 }

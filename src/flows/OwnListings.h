@@ -9,10 +9,14 @@ struct ResultsModel;
 /// Fetches the signed-in user's own listings.
 class OwnListings {
 public:
+    /// The most pages that the walk of the ids follows: a hundred thousand listings in the portal's pages of ten.
+    static constexpr qsizetype MAX_ID_PAGES = 10'000;
+
     /// Walks all pages and stores the ids; a failure leaves the stored ones as they are. `done` runs either way.
     void refreshIds(
         ListenerSet& owner, const Action& done = [] {});
-    /// Walks all pages with the token of a sign-in still under way, and hands on the ids without storing them.
+    /// Walks all pages with the token of a sign-in still under way, and hands on the ids without storing them. A walk
+    /// that stops at a bound hands on those gathered so far.
     void fetchIds(ListenerSet& owner, const QString& token, const std::function<void(const Record& ids)>& onIds,
                   const Action& onFailure);
     /// Fetches the first page behind a progress popup and opens the list on it, or says why not.

@@ -13,6 +13,14 @@ struct Progress {
     std::size_t spent = 0;
 };
 
+void stop(Progress& progress)
+{
+    if (progress.walk.onStopped)
+        progress.walk.onStopped(Record::listReleasedAside(std::exchange(progress.records, {})));
+    else
+        progress.walk.onFailure(progress.records);
+}
+
 void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progress>& progress)
 {
     // A portal need not repeat the format variable in its links, and then would not answer in JSON.
@@ -28,9 +36,9 @@ void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progr
         if (walk.onPage)
             walk.onPage();
 
-        if (progress->listed > PageWalk::MAX_RECORDS) {
+        if (progress->listed > walk.maxRecords) {
             // Only what came before is handed on, as after a page that failed.
-            walk.onFailure(progress->records);
+            stop(*progress);
             return;
         }
         if (link.isEmpty() && progress->records.empty()) {
@@ -42,9 +50,9 @@ void request(ListenerSet& owner, PortalRequest next, const std::shared_ptr<Progr
         if (link.isEmpty()) {
             walk.onDone(Record::listReleasedAside(std::exchange(progress->records, {})));
         } else if (progress->followed.contains(link) || progress->spent >= MAX_RECORD_BYTES ||
-                   progress->followed.size() + 1 >= PageWalk::MAX_PAGES) {
+                   progress->followed.size() + 1 >= walk.maxPages) {
             // Links that run in a circle would be followed for ever, and pages past the budget gathered without end.
-            walk.onFailure(progress->records);
+            stop(*progress);
         } else {
             progress->followed.insert(link);
             request(owner, walk.follow(link), progress);

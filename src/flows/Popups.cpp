@@ -1,5 +1,7 @@
 #include "flows/Popups.h"
 
+#include <QScopedValueRollback>
+
 void Popups::postConstruct()
 {
     const auto loadingGone = [this] {
@@ -7,14 +9,39 @@ void Popups::postConstruct()
             std::exchange(loading_, nullptr)->finish();
     };
     for (const PopUpEvent::Channel channel : PopUpEvent::CHANNELS)
-        dispatcher_->listen(channel, lifetime, loadingGone);
-    dispatcher_->listen(PopUpEvent::HIDE_POPUPS, lifetime, loadingGone);
+        dispatcher_->listen(channel, lifetime, [this, loadingGone](const PopupMessageVO& request) {
+            // The connection popup only covers a progress popup, whose work goes on.
+            isConnectionShown_ = request.popupType == C_PopupMessageType::CONNECTION;
+            if (!isConnectionShown_ && !isUncovering_)
+                loadingGone();
+        });
+    dispatcher_->listen(PopUpEvent::HIDE_POPUPS, lifetime, [this, loadingGone] {
+        isConnectionShown_ = false;
+        loadingGone();
+    });
 }
 
 void Popups::loading(ListenerSet& owner, const QString& text)
 {
+    loadingText_ = text;
     show({text, C_PopupMessageType::LOADING});
-    loading_ = owner.bind([this] { hide(); });
+    // While the network is away, its popup is what the user must go on seeing.
+    loading_ = owner.bind([this] {
+        if (!isConnectionShown_)
+            hide();
+    });
+}
+
+void Popups::connectionBack()
+{
+    if (!isConnectionShown_)
+        return;
+    if (!loading_ || !loading_->isActive()) {
+        hide();
+        return;
+    }
+    const QScopedValueRollback uncovering(isUncovering_, true);
+    show({loadingText_, C_PopupMessageType::LOADING});
 }
 
 void Popups::info(const QString& text, PopUpEvent::Channel channel)

@@ -4,7 +4,8 @@
 #include "platform/wiring/Clock.h"
 #include "platform/wiring/Injector.h"
 
-/// Asks for message popups. Each replaces the one before.
+/// Asks for message popups. Each replaces the one before, but the connection popup only covers a progress popup: the
+/// work goes on beneath it.
 class Popups : public SharedObject {
 public:
     /// How long an information popup stays.
@@ -17,10 +18,17 @@ public:
     void failure() { info(TextConstants::AN_ERROR_OCCURED()); }
     void show(const PopupMessageVO& request, PopUpEvent::Channel channel = PopUpEvent::SHOW_POPUP);
     void hide();
+    /// The network is back. The connection popup goes, if it is shown; the progress popup that it covered comes back
+    /// if its work is still under way, so that the screen stays closed to touches until the work ends.
+    void connectionBack();
 
 private:
     void postConstruct() override;
 
     Inject<EventDispatcher> dispatcher_;
     std::shared_ptr<Binding> loading_;
+    QString loadingText_;
+    bool isConnectionShown_ = false;
+    /// The progress popup is being shown again over the same work.
+    bool isUncovering_ = false;
 };

@@ -1,6 +1,7 @@
 #include "flows/Portal.h"
 
 #include "Settings.h"
+#include "flows/SignOut.h"
 #include "models/UserModel.h"
 #include "platform/net/AnswerPool.h"
 #include "platform/net/Links.h"
@@ -40,8 +41,10 @@ PortalRequest& PortalRequest::withToken()
 
 PortalRequest& PortalRequest::withToken(const QString& token)
 {
-    if (isSameOrigin(request_.url, portal_->settings_->siteAddress))
+    if (isSameOrigin(request_.url, portal_->settings_->siteAddress)) {
         request_.headers.append("Authorization: Token " + token.toUtf8());
+        sentToken_ = token;
+    }
     return *this;
 }
 
@@ -93,6 +96,12 @@ PortalRequest& PortalRequest::withBudget(std::size_t budget)
     return *this;
 }
 
+PortalRequest& PortalRequest::reading(const MemberNames* kept)
+{
+    kept_ = kept;
+    return *this;
+}
+
 void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&)> onAnswer,
                          const OnFailure& onFailure) const
 {
@@ -122,7 +131,7 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
                 refuse(response);
             }
         };
-        portal_->answers_->parse(owner, response.body, take, budget_);
+        portal_->answers_->parse(owner, response.body, take, budget_, kept_);
     };
     attempt(owner, read, onFailure, 0);
 }
@@ -150,6 +159,10 @@ void PortalRequest::attempt(ListenerSet& owner, const Reader& read, const OnFail
         };
         if (isForEarlierUser())
             return;
+        if (isUsersTokenRefused(response)) {
+            portal_->signOut_->afterTokenRefused();
+            return;
+        }
         response.isSuccess() ? read(owner, response, refuse) : refuse(response);
     };
     portal_->http_->send(owner, request_, complete, progress_);
@@ -170,4 +183,12 @@ std::optional<Duration> PortalRequest::pauseBeforeResend(const HttpResponse& res
 bool PortalRequest::isForEarlierUser() const
 {
     return signOutCount_ && *signOutCount_ != portal_->user_->signOutCount();
+}
+
+bool PortalRequest::isUsersTokenRefused(const HttpResponse& response) const
+{
+    // Only the user's own token counts, not one that a sign-in still holds; and a sign-in since may have brought
+    // another, which this answer says nothing about.
+    return response.status == 401 && signOutCount_ && !sentToken_.isEmpty() && portal_->user_->isLoggedIn() &&
+           sentToken_ == portal_->user_->token();
 }

@@ -7,6 +7,7 @@
 
 class AnswerPool;
 class Portal;
+class SignOut;
 class UserModel;
 struct Settings;
 
@@ -26,7 +27,8 @@ public:
 
 /// A request to the portal being put together. Silence, an error status and a body that cannot be read as the
 /// expected shape are all failures. Exactly one of the two handlers runs, unless the owner ends first or the user
-/// whose token it carries has signed out.
+/// whose token it carries has signed out. An answer 401 to the user's token means that the portal has ended the
+/// sign-in: the user is signed out here too, and neither runs.
 class PortalRequest {
 public:
     static constexpr int MAX_RESENDS = 5;
@@ -53,6 +55,8 @@ public:
     /// Lowers what the answer's records may take below `MAX_RECORD_BYTES`. One that would take more fails like an
     /// answer over the cap, and is not asked for again.
     PortalRequest& withBudget(std::size_t budget);
+    /// An answer is read with `Shapes::readMembers` unless told otherwise; `nullptr` keeps every member.
+    PortalRequest& reading(const MemberNames* kept);
 
     void send(ListenerSet& owner, std::function<void(const Record&)> onAnswer, const OnFailure& onFailure) const;
     /// For a caller that needs the status or the Location header too.
@@ -71,6 +75,7 @@ private:
     void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
     std::optional<Duration> pauseBeforeResend(const HttpResponse& response, int resends) const;
     bool isForEarlierUser() const;
+    bool isUsersTokenRefused(const HttpResponse& response) const;
 
     const Portal* portal_;
     HttpRequest request_;
@@ -78,8 +83,10 @@ private:
     bool resending_ = false;
     std::optional<Duration> endlessPause_;
     std::optional<int> signOutCount_;
+    QString sentToken_;
     HttpClient::Progress progress_;
     std::size_t budget_ = MAX_RECORD_BYTES;
+    const MemberNames* kept_ = &Shapes::readMembers();
 };
 
 /// The portal's web API, and the conventions that every request to it follows.
@@ -100,4 +107,5 @@ private:
     Inject<AnswerPool> answers_;
     Inject<Clock> clock_;
     Inject<UserModel> user_;
+    Inject<SignOut> signOut_;
 };

@@ -12,8 +12,6 @@ constexpr Duration RETRY_PAUSE = 1s;
 void LoadingMediator::viewAdded(LoadingView& view)
 {
     loadProvinces(view);
-    // A stored sign-in may still wait for its token from the keyring; the first screen does not.
-    user_->whenSignedIn(lifetime, [this] { ownListings_->refreshIds(lifetime); });
 }
 
 void LoadingMediator::loadProvinces(LoadingView& view)
@@ -27,6 +25,10 @@ void LoadingMediator::loadProvinces(LoadingView& view)
     const auto proceed = [this, &view](const Record& provinces) {
         filters_->mainRegions = provinces.items();
         popups->hide();
+        // Its answer comes after the first screen, which empties the popup layer as it comes, and so would take away
+        // the question of a sign-in that a refused token asks. A stored sign-in may still wait for its token from the
+        // keyring; the first screen does not.
+        user_->whenSignedIn(lifetime, [this] { ownListings_->refreshIds(lifetime); });
         view.loadAssets();
     };
     const auto startOver = [this, &view](const Record::Items&) {

@@ -6,7 +6,7 @@
 class FiltersModel;
 class OwnListings;
 
-/// Fetches the provinces, without which there is no way on, and refreshes the user's own listing ids beside them.
+/// Fetches the provinces, without which there is no way on, and then refreshes the user's own listing ids.
 class LoadingMediator : public ScreenMediator<LoadingView> {
 private:
     void viewAdded(LoadingView& view) override;

@@ -67,6 +67,8 @@ void RegisterMediator::registerUser(const RegisterView& view)
                    {"first_name", view.firstNameField->text()},
                    {"last_name", view.lastNameField->text()},
                    {"phone_1", view.phoneField->text()}})
+        // A refusal names the fields it refuses, whatever they are called.
+        .reading(nullptr)
         .send(registering_, onAnswer, onFailure);
 }
 

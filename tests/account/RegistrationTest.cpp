@@ -154,7 +154,7 @@ TEST_F(Registration, ASignInThatFailsAfterTheTokenLeavesTheNewUserSignedOut)
 {
     fillForm();
     int made = 0;
-    for (const char* target : {"/user_person/", "saved-searches", "?own", "saved-properties"}) {
+    for (const char* target : {"/user_person/", "/user/", "saved-searches", "saved-properties"}) {
         SCOPED_TRACE(target);
         const QString email = QString("oleg%1@example.com").arg(++made);
         fill("emailField", email);

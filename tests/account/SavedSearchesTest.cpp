@@ -296,19 +296,18 @@ TEST_F(SavedSearchesTest, ADeletionIsSentOnceAndChangesTheListOnlyWhenItSucceeds
     EXPECT_TRUE(shows<ProfileView>());
 }
 
-TEST_F(SavedSearchesTest, ARevokedTokenGivesOneFailureAndNoLoop)
+TEST_F(SavedSearchesTest, ARevokedTokenIsSentOnceAndEndsTheSignIn)
 {
     launchSignedIn();
     openList();
     server.execute("DELETE FROM tokens");
     askToDelete(0);
     confirmDeletion();
-    readMessage(AN_ERROR_OCCURED());
-    back();
-    tap("addOwnArrowButton");
-    readMessage(AN_ERROR_OCCURED());
+    waitForPopup(MUST_BE_LOGGED_IN());
+    settle();
     EXPECT_THAT(requests("POST", ""), SizeIs(1));
-    EXPECT_THAT(requests("GET", "?own"), SizeIs(1));
+    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_EQ(server.queryNumber("SELECT count(*) FROM saved_searches WHERE user_id = 1"), 3);
 }
 
 } // namespace

@@ -105,6 +105,8 @@ TEST_F(SecretService, KeepsTheTokenOverARestartAndInNoFileOrLog)
 TEST_F(SecretService, AnOlderStoreGivesItsTokenToTheKeyring)
 {
     store("savedUser", R"({"isLoggedIn":true,"userInformation":{"username":"anna@domivo.example","token":"older"}})");
+    // The portal would refuse the made-up token, and that would end the sign-in.
+    server.inject({.targetContains = "own", .times = -1});
     launch();
     EXPECT_TRUE(user().isLoggedIn());
     EXPECT_EQ(keyringEntry(), std::pair(SecretStore::Outcome::Done, QString("older")));

@@ -123,8 +123,6 @@ TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
          .status = 200,
          .body = pageLeadingTo(searches)},
         {.kind = Kind::Answer, .targetContains = "saved-searches", .status = 200, .body = pageLeadingTo(local)},
-        {.kind = Kind::Answer, .targetContains = "?own", .status = 200, .body = pageLeadingTo(local)},
-        {.kind = Kind::Drop, .targetContains = "?own"},
         {.kind = Kind::Answer, .targetContains = "saved-properties", .status = 401},
         oversized,
     };
@@ -145,11 +143,73 @@ TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
     }
 }
 
+TEST_F(SignIn, TheOwnListingsNeverFailItAndAFailedWalkKeepsTheIdsAsTheyWere)
+{
+    using Kind = portal::Fault::Kind;
+    const auto pageLeadingTo = [](const std::string& next) {
+        return R"({"count":1,"previous":null,"results":[{"id":7}],"next":")" + next + R"("})";
+    };
+    // As the portal's own links are written, so that the faults find them.
+    const std::string own = "own&format";
+    const std::string again = server.address() + "/mobile_api/properties/?page=5&" + own + "=json";
+    struct Case {
+        const char* name;
+        portal::Fault fault;
+        qsizetype ownIds;
+    };
+    // The seed's user owns 23 listings, and two ids are what the sign-in before this one kept.
+    const std::vector<Case> cases{
+        {"the first page fails", {.kind = Kind::Answer, .targetContains = own, .status = 500}, 2},
+        {"the second page fails", {.kind = Kind::Answer, .targetContains = own, .skip = 1, .status = 500}, 2},
+        {"the second page drops", {.kind = Kind::Drop, .targetContains = own, .skip = 1}, 2},
+        {"a link leads off the site",
+         {.kind = Kind::Answer, .targetContains = own, .status = 200, .body = pageLeadingTo("file:///page/2/")},
+         2},
+        {"links run in a circle: what came before it is kept",
+         {.kind = Kind::Answer,
+          .targetContains = own,
+          .skip = 1,
+          .times = -1,
+          .status = 200,
+          .body = pageLeadingTo(again)},
+         12},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.clearFaults();
+        launchSignedIn();
+        user().setOwnedProperties(Record::list({1, 2}));
+        get<Navigator>().open(Screen::LogInView);
+        server.inject(test.fault);
+        signIn();
+        waitFor<ProfileView>();
+        EXPECT_EQ(popupType(), "");
+        EXPECT_EQ(user().savedSearches().size(), 3);
+        EXPECT_EQ(user().ownedProperties().size(), test.ownIds);
+        EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
+        EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), test.ownIds);
+    }
+}
+
+TEST_F(SignIn, KeepsEveryIdOfTenThousandOwnListings)
+{
+    // The seed's user 1 owns 23 listings; these make 10,005, past a thousand pages of ten.
+    server.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9982) "
+                   "INSERT INTO listings (owner_id, region_id, address, description) SELECT 1, 3, 'a', 'b' FROM n");
+    openForm();
+    signIn();
+    waitFor<ProfileView>();
+    const Record ids = user().ownedProperties();
+    ASSERT_EQ(ids.size(), 10'005);
+    EXPECT_EQ(server.queryNumber("SELECT COUNT(*) FROM listings WHERE owner_id = 1"), 10'005);
+    EXPECT_TRUE(user().isOwned(1) && user().isOwned(23) && user().isOwned(ids.at(10'004).integer()));
+}
+
 TEST_F(SignIn, ASignedInUserWhoFailsToSignInAsAnotherIsLeftSignedOut)
 {
     launchSignedIn();
     get<Navigator>().open(Screen::LogInView);
-    answer("?own", 500);
+    answer("saved-properties", 403);
     signIn(portal::NO_PHONE_EMAIL);
     readMessage(AN_ERROR_OCCURED());
     expectNobodySignedIn();
@@ -201,6 +261,34 @@ TEST_F(SignIn, FromThePopupComesBackAfterARefusalAndLeavesTheScreenAlone)
     EXPECT_EQ(title(), FILTERS());
     EXPECT_EQ(get<GameModel>().viewsStack, stack);
     EXPECT_THAT(requests("POST", "saved-searches"), IsEmpty());
+}
+
+TEST_F(SignIn, ATokenThatThePortalNoLongerTakesSignsTheUserOutHereAndAsksForANewSignIn)
+{
+    // Refused while the application runs, and at a start after it was refused while the application was closed.
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart);
+        launchSignedIn();
+        tap("profileBtn");
+        server.execute("DELETE FROM tokens");
+        server.clearRequests();
+        if (atStart)
+            launch();
+        else
+            tap("addOwnArrowButton");
+        waitForPopup(MUST_BE_LOGGED_IN());
+        settle();
+        EXPECT_EQ(popupType(), C_PopupMessageType::LOGIN);
+        EXPECT_EQ(title(), HOME());
+        EXPECT_THAT(requests("GET", "?own"), SizeIs(1));
+        tap("cancelLogInButton");
+        expectNobodySignedIn();
+
+        server.clearRequests();
+        launch();
+        EXPECT_TRUE(
+            std::ranges::all_of(server.requests(), [](const auto& sent) { return sent.authorization.empty(); }));
+    }
 }
 
 TEST_F(SignIn, AResetMailNeedsTheSameAddressTwiceAndAnAnswer)

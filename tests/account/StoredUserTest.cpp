@@ -95,6 +95,9 @@ protected:
         quit();
         store("savedUser", savedUser);
         server.clearRequests();
+        // The portal would refuse the made-up token, and that would end the sign-in.
+        server.clearFaults();
+        server.inject({.targetContains = "own", .times = -1});
         launch();
     }
 

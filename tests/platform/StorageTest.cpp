@@ -266,3 +266,37 @@ TEST(Bundles, BothHoldTheSameKeys)
     EXPECT_GT(russian.size(), 1U);
     EXPECT_EQ(russian, keys("en_US"));
 }
+
+TEST(Record, MembersNotKeptAreSkippedWhateverTheyHoldAndCostNothing)
+{
+    const MemberNames kept{"id", "results"};
+    const QByteArray sound = R"({"results":[{"id":1},{"id":2}]})";
+    const Reading alone = Record::read(sound, {.kept = &kept});
+    ASSERT_EQ(alone.outcome, Reading::Outcome::Read);
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    QByteArray wide = "{";
+    for (int key = 0; key < 5'000; ++key)
+        wide += "\"id" + QByteArray::number(key) + R"(":{"id":1},)";
+    wide.back() = '}';
+    const std::vector<std::pair<QByteArray, bool>> cases{
+        {'"' + QByteArray(2 * Record::MAX_TEXT_BYTES, 'x') + '"', true},
+        {deep, true},
+        {wide, true},
+        {R"({"results":[{"id":{"results":[]}}]})", false},
+        {"null", false},
+    };
+    for (const auto& [unread, failsWhenKept] : cases) {
+        SCOPED_TRACE(unread.left(40).toStdString());
+        // In front of a member that is kept, behind it, and inside a record.
+        const QByteArray json =
+            R"({"seo":)" + unread + R"(,"results":[{"id":1,"seo":)" + unread + R"(},{"id":2}],"seo2":)" + unread + "}";
+        const Reading reading = Record::read(json, {.kept = &kept});
+        ASSERT_EQ(reading.outcome, Reading::Outcome::Read);
+        EXPECT_EQ(reading.value->toJson(), sound);
+        EXPECT_EQ(reading.cost, alone.cost);
+        EXPECT_EQ(Record::read(json).outcome != Reading::Outcome::Read, failsWhenKept);
+    }
+    // What is kept stays bounded.
+    const QByteArray longId = R"({"id":")" + QByteArray(Record::MAX_TEXT_BYTES + 1, 'x') + "\"}";
+    EXPECT_EQ(Record::read(longId, {.kept = &kept}).outcome, Reading::Outcome::TooLarge);
+}

@@ -10,8 +10,10 @@
 #include "flows/Navigator.h"
 #include "flows/Portal.h"
 #include "models/FiltersModel.h"
+#include "models/GameModel.h"
 #include "models/ResultsModel.h"
 #include "models/UserModel.h"
+#include "models/constants/C_PopupMessageType.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Bitmap.h"
@@ -240,6 +242,31 @@ TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)
     EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
 }
 
+TEST_F(Publish, ATokenRefusedOnSendingANewListingAsksForASignInAndKeepsTheForm)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO)}));
+    openAddForm(*this);
+    fillAddForm(*this, "Киев");
+    addPhoto(*this, "takeAPhotoButton", "a");
+    server.execute("DELETE FROM tokens");
+
+    tap("completeButton");
+    waitForPopup(MUST_BE_LOGGED_IN());
+    EXPECT_EQ(popupType(), C_PopupMessageType::LOGIN);
+    EXPECT_FALSE(get<UserModel>().isLoggedIn());
+    EXPECT_TRUE(get<GameModel>().isCurrent(Screen::AddPropertyView));
+    EXPECT_EQ(text("addr_street"), "Абрикосовая");
+
+    fill("emailField", portal::DEMO_EMAIL);
+    fill("passwordField", portal::DEMO_PASSWORD);
+    tap("popLogInButton");
+    waitForNoPopup();
+    tap("completeButton");
+    waitForPopup(PROPERTY_ADDED());
+    EXPECT_EQ(ownListings(), 24);
+    EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a"));
+}
+
 TEST_F(Publish, ApplyingAgainAfterAFailedUploadSendsOnlyThePhotosStillMissing)
 {
     launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO), testPhoto(PHOTO)}));
@@ -252,6 +279,25 @@ TEST_F(Publish, ApplyingAgainAfterAFailedUploadSendsOnlyThePhotosStillMissing)
     apply();
     waitForPopup(PROPERTY_SAVED());
     EXPECT_THAT(uploads(), ElementsAre("0_01.jpg: a", "1_01.jpg: b", "1_01.jpg: b"));
+}
+
+TEST_F(Publish, AnUploadCountsOnlyWhenItsAnswerHoldsTheImageRecord)
+{
+    launchSignedIn(portal::DEMO_EMAIL, withPhotos({testPhoto(PHOTO)}));
+    edit("price = 1");
+    addPhoto(*this, "takeAPhotoButton", "a");
+    const std::pair<int, std::string> answers[] = {
+        {200, R"({"detail": "Photo rejected: quota exceeded"})"}, {200, "{}"}, {204, ""}};
+    for (const auto& [status, body] : answers) {
+        SCOPED_TRACE(status);
+        server.inject({.kind = Kind::Answer, .targetContains = "properties-images", .status = status, .body = body});
+        apply();
+        waitForPopup(AN_ERROR_OCCURED());
+    }
+    apply();
+    waitForPopup(PROPERTY_SAVED());
+    EXPECT_EQ(uploads(), std::vector<std::string>(4, "0_01.jpg: a"));
+    EXPECT_EQ(server.queryNumber("SELECT count(*) FROM photos WHERE listing_id = 1 AND caption = 'a'"), 1);
 }
 
 TEST_F(Publish, ABrokenPhotoOrAMissingPhoneListLeavesTheEditFormWhole)

@@ -207,3 +207,44 @@ TEST_F(SearchTest, AHostileAnswerFailsTheSearchAloneAndTheNextOneGoesOn)
     tap("searchButton");
     waitFor<ResultsView>();
 }
+
+TEST_F(SearchTest, MembersThatNobodyReadsFailNothingWhateverTheyHold)
+{
+    launch();
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string wide = "{";
+    for (int key = 0; key < 5'000; ++key)
+        wide += "\"k" + std::to_string(key) + R"(":{"description":"x"},)";
+    wide.back() = '}';
+    struct Case {
+        const char* what;
+        std::string member;
+        int records;
+    };
+    const std::vector<Case> cases{
+        {"150 KB of text in every record", '"' + std::string(150'000, 'x') + '"', 10},
+        {"10 MB of text", '"' + std::string(10 << 20, 'x') + '"', 1},
+        {"lists nested 100,000 deep", deep, 10},
+        {"an object of 5,000 keys whose members have names that are read", wide, 10},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::string records;
+        for (int id = 1; id <= test.records; ++id)
+            records += std::string(id > 1 ? "," : "") + R"({"id":)" + std::to_string(id) + R"(,"seo_text":)" +
+                       test.member + R"(,"address":"Киев"})";
+        server.inject({.kind = Kind::Answer,
+                       .targetContains = "/properties/",
+                       .status = 200,
+                       .body = R"({"count":)" + std::to_string(test.records) + R"(,"next":null,"previous":null,)" +
+                               R"("seo_text":)" + test.member + R"(,"results":[)" + records + "]}"});
+        openFromMenu(FOR_SALE());
+        fill("searchBarInput", "дом");
+        tap("searchButton");
+        waitFor<ResultsView>();
+        const Record shown = get<ResultsModel>().resultsObject;
+        EXPECT_EQ(shown["results"].size(), test.records);
+        EXPECT_EQ(shown["results"].at(0)["address"].text(), "Киев");
+        EXPECT_FALSE(shown.has("seo_text") || shown["results"].at(0).has("seo_text"));
+    }
+}

@@ -52,7 +52,7 @@ TEST_F(AnswerBudget, TinyRecordsFailTheRequestOnceQuicklyAndWithinTheBudget)
     };
     for (const auto& [path, record] :
          {Case{"/properties/", "{}"}, Case{"/properties/", "0"}, Case{"/properties/", "[]"},
-          Case{"/properties/", R"("")"}, Case{"/properties/", R"({"a":0})"}, Case{"/properties/", "[[[0]]]"},
+          Case{"/properties/", R"("")"}, Case{"/properties/", R"({"id":0})"}, Case{"/properties/", "[[[0]]]"},
           Case{"/properties-on-map/", "{}"}, Case{"/regions/", "{}"}}) {
         SCOPED_TRACE(path + record);
         server.clearFaults();
@@ -181,7 +181,8 @@ TEST_F(AnswerBudget, APageWalkStaysWithinOneBudgetInAll)
 {
     launch();
     // Each page takes some two fifths of the budget in a few thousand records, fewer than a walk may gather.
-    const std::string records = tinyRecords(R"({"a":")" + std::string(17'000, 'x') + R"("})", MAX_RECORD_BYTES / 5);
+    const std::string records =
+        tinyRecords(R"({"description":")" + std::string(17'000, 'x') + R"("})", MAX_RECORD_BYTES / 5);
     for (int page = 1; page <= 3; ++page) {
         const std::string next =
             page == 3 ? "null" : '"' + server.address() + "/walk?page=" + std::to_string(page + 1) + '"';

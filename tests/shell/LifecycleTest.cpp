@@ -9,6 +9,7 @@
 #include "models/UserModel.h"
 #include "platform/device/Analytics.h"
 #include "views/HomeView.h"
+#include "views/ListScreens.h"
 #include "views/LoadingView.h"
 #include "views/TutorialView.h"
 
@@ -30,6 +31,24 @@ protected:
         }
         return values;
     }
+
+    /// Starts a keyword search that the portal holds, and then loses the network.
+    void searchAndLoseTheNetwork()
+    {
+        launch();
+        openFromMenu(TextConstants::FOR_SALE());
+        fill("searchBarInput", "дом");
+        server.inject({.kind = Kind::Hold, .method = "GET", .targetContains = "/properties/"});
+        tap("searchButton");
+        waitUntil([this] { return server.heldRequests() == 1; });
+        ASSERT_EQ(popupType(), C_PopupMessageType::LOADING);
+        progress = popupText();
+        server.inject({.kind = Kind::Drop, .method = "HEAD", .times = -1});
+        waitForPopup(NETWORK_ISSUE());
+    }
+
+    /// The text of the search's progress popup.
+    QString progress;
 };
 
 TEST_F(Lifecycle, GpuProfilesAreTriedRichestFirstAndStartUpEndsWithoutOne)
@@ -99,6 +118,35 @@ TEST_F(Lifecycle, WithoutANetworkTheLoadingScreenWaitsAndThenGoesOn)
     waitForNoPopup();
 }
 
+TEST_F(Lifecycle, TheNetworkBackBringsBackTheProgressOfWorkStillUnderWayAndKeepsTheScreenClosed)
+{
+    searchAndLoseTheNetwork();
+    server.clearFaults();
+    waitUntil([&] { return popupType() == C_PopupMessageType::LOADING; });
+    EXPECT_EQ(popupText(), progress);
+    // A second search would go out beside the first, were the screen open to touches.
+    tapAt(centreOf(find("searchButton")));
+    step(500ms);
+    EXPECT_EQ(popupType(), C_PopupMessageType::LOADING);
+    EXPECT_EQ(requests("GET", "/properties/").size(), 1U);
+
+    server.release();
+    waitFor<ResultsView>();
+    waitForNoPopup();
+    EXPECT_EQ(requests("GET", "/properties/").size(), 1U);
+}
+
+TEST_F(Lifecycle, WorkThatEndsWhileTheNetworkIsAwayLeavesTheConnectionPopup)
+{
+    searchAndLoseTheNetwork();
+    server.release();
+    waitFor<ResultsView>();
+    settle();
+    EXPECT_EQ(popupText(), NETWORK_ISSUE());
+    server.clearFaults();
+    waitForNoPopup();
+}
+
 TEST_F(Lifecycle, AStartRefreshesTheOwnListingIdsUnlessTheWalkFails)
 {
     launchSignedIn();
@@ -115,6 +163,8 @@ TEST_F(Lifecycle, AStartRefreshesTheOwnListingIdsUnlessTheWalkFails)
 TEST_F(Lifecycle, AStoreCutShortGivesDefaultsForWhatItLacks)
 {
     store("savedUser", R"({"isLoggedIn":true,"savedSearches":5,"userInformation":{"token":"t","username":"u"}})");
+    // The portal would refuse the made-up token, and that would end the sign-in.
+    server.inject({.targetContains = "own"});
     launch();
     auto& user = get<UserModel>();
     EXPECT_TRUE(user.isLoggedIn() && user.savedSearches().isList() && user.ownedProperties().isList());

@@ -32,7 +32,7 @@ std::size_t AnswerPool::reserveFor(qsizetype bytes, std::size_t budget)
     return std::min({most, budget, MAX_RECORD_BYTES});
 }
 
-void AnswerPool::parse(ListenerSet& owner, QByteArray json, Done done, std::size_t budget)
+void AnswerPool::parse(ListenerSet& owner, QByteArray json, Done done, std::size_t budget, const MemberNames* kept)
 {
     const quint64 id = ++lastId_;
     const auto cancelled = std::make_shared<std::atomic_bool>(false);
@@ -41,7 +41,8 @@ void AnswerPool::parse(ListenerSet& owner, QByteArray json, Done done, std::size
                  .done = std::move(done),
                  .binding = owner.bind([cancelled] { *cancelled = true; }),
                  .cancelled = cancelled,
-                 .reserved = reserved};
+                 .reserved = reserved,
+                 .kept = kept};
     startWhatFits();
 }
 
@@ -64,12 +65,12 @@ void AnswerPool::read(quint64 id, Job& job)
 {
     job.state = State::Reading;
     reservedInFlight_ += job.reserved;
-    threads_.start([this, id, json = job.json, cancelled = job.cancelled, reserved = job.reserved] {
+    threads_.start([this, id, json = job.json, cancelled = job.cancelled, reserved = job.reserved, kept = job.kept] {
         Reading reading{.outcome = Reading::Outcome::Cancelled};
         try {
             // The reservation is the budget, so that answers read side by side stay within theirs together.
             if (!*cancelled)
-                reading = Record::read(json, {.budget = reserved, .cancelled = cancelled.get()});
+                reading = Record::read(json, {.budget = reserved, .cancelled = cancelled.get(), .kept = kept});
         } catch (const std::exception&) {
             // Out of memory: the answer is too large for this device, and asking again will not help.
             reading = {.outcome = Reading::Outcome::TooLarge};

@@ -25,8 +25,10 @@ public:
     ~AnswerPool();
 
     /// `done` runs exactly once, never from within this call, unless the owner ends first. A reading whose owner ends
-    /// stops soon after. Its records may take no more than `budget`, nor than `MAX_RECORD_BYTES`.
-    void parse(ListenerSet& owner, QByteArray json, Done done, std::size_t budget = MAX_RECORD_BYTES);
+    /// stops soon after. Its records may take no more than `budget`, nor than `MAX_RECORD_BYTES`. Where `kept` is
+    /// given, members of other names are skipped (see `ReadLimits::kept`).
+    void parse(ListenerSet& owner, QByteArray json, Done done, std::size_t budget = MAX_RECORD_BYTES,
+               const MemberNames* kept = nullptr);
     bool isBusy() const { return !jobs_.empty(); }
 
 private:
@@ -37,6 +39,7 @@ private:
         std::shared_ptr<Binding> binding;
         std::shared_ptr<std::atomic_bool> cancelled;
         std::size_t reserved = 0;
+        const MemberNames* kept = nullptr;
         State state = State::Waiting;
         Reading reading;
     };

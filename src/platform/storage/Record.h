@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -20,11 +21,17 @@ inline constexpr std::size_t MAX_RECORD_BYTES = 176 << 20;
 
 struct Reading;
 
+/// The names of the members that a reader of some text needs, at any depth of it.
+using MemberNames = std::set<std::string, std::less<>>;
+
 /// What reading a text may take.
 struct ReadLimits {
     std::size_t budget = MAX_RECORD_BYTES;
     /// Set from another thread, it stops the reading soon after.
     const std::atomic_bool* cancelled = nullptr;
+    /// Where given, every member of another name is skipped with all it holds, whatever its size or depth: it is
+    /// neither kept nor counted against any limit. It must outlast the reading.
+    const MemberNames* kept = nullptr;
 };
 
 /// A JSON value. Objects and lists have an identity: a copy of a `Record` names the same object, and a change
@@ -60,13 +67,13 @@ public:
     /// whole where it changes, so that the number must not be a text's to choose: no answer in use comes near it.
     static constexpr std::size_t MAX_MEMBERS = 1000;
 
-    /// The longest text or key that a text may hold, in bytes of UTF-8: a hundred times the longest description in
-    /// use. Every screen that shows a text copies it and measures it on the main thread, so that its length must not
-    /// be a text's to choose either.
-    static constexpr std::size_t MAX_TEXT_BYTES = 100'000;
+    /// The longest text or key kept from a text, in bytes of UTF-8: five times a description of a hundred thousand
+    /// Cyrillic letters. Every screen that shows a text copies it on the main thread, so that its length must not be
+    /// a text's to choose either.
+    static constexpr std::size_t MAX_TEXT_BYTES = 1 << 20;
 
-    /// Stops, and keeps nothing, once the records would take more than the budget, an object more keys than
-    /// `MAX_MEMBERS`, or a text or key more bytes than `MAX_TEXT_BYTES`.
+    /// Stops, and keeps nothing, once the records kept would take more than the budget, an object kept more keys than
+    /// `MAX_MEMBERS`, or a text or key kept more bytes than `MAX_TEXT_BYTES`.
     static Reading read(const QByteArray& json, ReadLimits limits = {});
     /// Throws `JsonError` for a text that is not JSON or whose records would take more than `MAX_RECORD_BYTES`.
     static Record parse(const QByteArray& json);

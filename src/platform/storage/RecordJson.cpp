@@ -32,16 +32,20 @@ public:
     Reading::Outcome failure = Reading::Outcome::NotJson;
     std::size_t cost = 0;
 
-    bool null() override { return put({}); }
-    bool boolean(bool value) override { return put(value); }
-    bool number_integer(number_integer_t value) override { return put(qint64{value}); }
+    bool null() override { return skipsValue() ? skipped() : put({}); }
+    bool boolean(bool value) override { return skipsValue() ? skipped() : put(value); }
+    bool number_integer(number_integer_t value) override { return skipsValue() ? skipped() : put(qint64{value}); }
     bool number_unsigned(number_unsigned_t value) override
     {
+        if (skipsValue())
+            return skipped();
         return std::in_range<qint64>(value) ? put(static_cast<qint64>(value)) : put(static_cast<double>(value));
     }
-    bool number_float(number_float_t value, const string_t&) override { return put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return skipsValue() ? skipped() : put(value); }
     bool string(string_t& value) override
     {
+        if (skipsValue())
+            return skipped();
         if (!isShort(value))
             return false;
         // Qt reserves a character per byte, which is twice what Cyrillic needs.
@@ -59,6 +63,12 @@ public:
     bool binary(binary_t&) override { return false; }
     bool key(string_t& key) override
     {
+        if (skipDepth_ > 0)
+            return skipped();
+        if (limits_.kept && !limits_.kept->contains(key)) {
+            skipsNext_ = true;
+            return skipped();
+        }
         Record::Members& members = open_[depth_ - 1].members;
         if (members.size() == Record::MAX_MEMBERS || !isShort(key)) {
             failure = Reading::Outcome::TooLarge;
@@ -69,16 +79,20 @@ public:
         members.emplace_back(key, Record());
         return true;
     }
-    bool start_object(std::size_t) override { return open(); }
-    bool start_array(std::size_t) override { return open(); }
+    bool start_object(std::size_t) override { return skipsValue() ? skipInto() : open(); }
+    bool start_array(std::size_t) override { return skipsValue() ? skipInto() : open(); }
     bool end_object() override
     {
+        if (skipDepth_ > 0)
+            return skipOutOf();
         Record::Members members = takeAll(open_[--depth_].members);
         return spend(SHARED_CONTAINER + heap(members.size() * sizeof(Record::Members::value_type))) &&
                put(Record::object(std::move(members)));
     }
     bool end_array() override
     {
+        if (skipDepth_ > 0)
+            return skipOutOf();
         Record::Items items = takeAll(open_[--depth_].items);
         // Only a long list takes long to release; a short one is not worth the handing over.
         const bool isLong = items.size() >= LONG_LIST;
@@ -137,6 +151,36 @@ private:
 
     bool open() { return ++depth_ <= MAX_DEPTH; }
 
+    /// Whether the value that comes belongs to a member nobody reads, or lies inside one. It takes the flag of a
+    /// member just skipped, so that the value after it is read again.
+    bool skipsValue()
+    {
+        if (skipDepth_ > 0)
+            return true;
+        return std::exchange(skipsNext_, false);
+    }
+    bool skipInto()
+    {
+        ++skipDepth_;
+        return skipped();
+    }
+    bool skipOutOf()
+    {
+        --skipDepth_;
+        return skipped();
+    }
+    /// What is skipped is as long to read as what is kept, so it is given up as soon when nobody waits any more.
+    bool skipped() { return isWanted(); }
+
+    bool isWanted()
+    {
+        if (++values_ % CANCEL_CHECK == 0 && limits_.cancelled && *limits_.cancelled) {
+            failure = Reading::Outcome::Cancelled;
+            return false;
+        }
+        return true;
+    }
+
     bool isShort(const string_t& text)
     {
         if (text.size() <= Record::MAX_TEXT_BYTES)
@@ -147,10 +191,8 @@ private:
 
     bool put(Record value)
     {
-        if (++values_ % CANCEL_CHECK == 0 && limits_.cancelled && *limits_.cancelled) {
-            failure = Reading::Outcome::Cancelled;
+        if (!isWanted())
             return false;
-        }
         if (depth_ == 0) {
             result = std::move(value);
             return true;
@@ -169,6 +211,9 @@ private:
     ReadLimits limits_;
     std::array<Open, MAX_DEPTH> open_;
     std::size_t depth_ = 0;
+    /// How deep the reading is inside a member that is skipped; its depth has no bound, since nothing of it is kept.
+    std::size_t skipDepth_ = 0;
+    bool skipsNext_ = false;
     unsigned values_ = 0;
 };
 
