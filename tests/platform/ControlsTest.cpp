@@ -131,7 +131,7 @@ TEST_F(Controls, ALongTextInPiecesBreaksItsLinesWhereTheWholeTextDoes)
 {
     const auto words = [](QStringList vocabulary, qsizetype length) {
         QString text;
-        // Words taken out of turn, so that no two lines are alike.
+        // Words in an uneven order, so that lines are of many lengths.
         for (qsizetype i = 0; text.size() < length; ++i)
             text += vocabulary[(i * i + 3 * i) % vocabulary.size()] + ' ';
         return text.trimmed();
@@ -154,6 +154,7 @@ TEST_F(Controls, ALongTextInPiecesBreaksItsLinesWhereTheWholeTextDoes)
         {"a very long word",
          words(latin, 300) + ' ' + QString("и\u0306\u0301𝔸е\u0301").repeated(1700) + ' ' + words(latin, 300)},
         {"emoji and marks", words(marks, 5000)},
+        // A space that carries a mark is one character with it.
         {"marks on spaces", QString("слово \u0301").repeated(1500)},
     };
 
