@@ -12,6 +12,7 @@ void SavedSearchesMediator::viewAdded(SavedSearchesView& view)
     announce("SavedSearchesPage", SAVED_SEARCHES());
     searches_ = user_->savedSearches().items();
     shown_.clear();
+    regions_.clear();
     view.searchTapped.listen(listeners, [this](int index) {
         const Shown& shown = shown_.at(index);
         savedSearches_->getSearchResults(listeners, shown.query, shown.region);
@@ -32,13 +33,21 @@ void SavedSearchesMediator::viewAdded(SavedSearchesView& view)
 
 void SavedSearchesMediator::getSearchInfo(std::size_t index)
 {
+    // A region is asked for once, however many searches are in it.
+    for (; index < searches_.size(); ++index) {
+        const auto known = regions_.find(searches_[index]["region"].integer());
+        if (known == regions_.end())
+            break;
+        addPanel(searches_[index], known->second);
+    }
     if (index == searches_.size()) {
         walk_.clear();
         return;
     }
-    const auto proceed = [this, index](const Record& region) {
-        addPanel(searches_[index], region);
-        getSearchInfo(index + 1);
+    const qint64 id = searches_[index]["region"].integer();
+    const auto proceed = [this, index, id](const Record& region) {
+        regions_.emplace(id, region);
+        getSearchInfo(index);
     };
     const auto giveUp = [this] {
         popups->hide();
@@ -47,7 +56,7 @@ void SavedSearchesMediator::getSearchInfo(std::size_t index)
         gameModel->forgetCurrent(Screen::SavedSearchesView);
         openProfile();
     };
-    portal->get(Constants::DATABASE_REGIONS_URL + QString::number(searches_[index]["region"].integer()))
+    portal->get(Constants::DATABASE_REGIONS_URL + QString::number(id))
         .withFormat()
         .expecting([](const Record& region) { return region["name"].isText(); })
         .send(walk_, proceed, giveUp);

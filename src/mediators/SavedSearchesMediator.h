@@ -3,9 +3,11 @@
 #include "mediators/ScreenMediator.h"
 #include "views/SavedSearchesView.h"
 
+#include <map>
+
 class SavedSearches;
 
-/// Fills the saved searches screen, fetching the name of each search's region in turn.
+/// Fills the saved searches screen, fetching the name of each search's region in turn, once for each region.
 class SavedSearchesMediator : public ScreenMediator<SavedSearchesView> {
 private:
     void viewAdded(SavedSearchesView& view) override;
@@ -24,6 +26,8 @@ private:
         Record region;
     };
     std::vector<Shown> shown_;
+    /// The regions answered so far, by id.
+    std::map<qint64, Record> regions_;
     /// The region requests and their progress popup.
     ListenerSet walk_{&listeners};
 };

@@ -155,6 +155,20 @@ TEST_F(SavedSearchesTest, EveryOneHasAPanelButOnlyThoseNearTheViewAreBuilt)
     settle();
     const int total = server.queryNumber("SELECT count(*) FROM saved_searches WHERE user_id = 1");
     ASSERT_EQ(panelCount(), total);
+    // Each region is asked for once, in the order in which the list first names it.
+    std::vector<std::string> regions;
+    for (const Record& search : get<UserModel>().savedSearches().items()) {
+        const std::string path =
+            Constants::DATABASE_REGIONS_URL.toStdString() + std::to_string(search["region"].integer());
+        if (std::ranges::find(regions, path) == regions.end())
+            regions.push_back(path);
+    }
+    std::vector<std::string> asked;
+    for (const portal::Request& request : requests("GET", Constants::DATABASE_REGIONS_URL.toStdString()))
+        if (request.query.count("kind") == 0)
+            asked.push_back(request.path);
+    EXPECT_EQ(asked, regions);
+    EXPECT_LE(regions.size(), 3U);
     const auto built = [this] { return all<TogglePanel>(&list()).size(); };
     const auto mostBuilt = static_cast<std::size_t>(list().height() / list().pitch()) + 4;
     EXPECT_LE(built(), mostBuilt);

@@ -4,6 +4,9 @@
 #include "customComponents/CustomTextInputField.h"
 #include "customComponents/Styles.h"
 #include "flows/Popups.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/controls/TextBlock.h"
+#include "platform/controls/TextColumn.h"
 #include "platform/controls/VirtualList.h"
 #include "platform/display/LayerManager.h"
 #include "support/HeldTimer.h"
@@ -121,6 +124,91 @@ TEST_F(Controls, ATextOfAnyLengthTakesLessThanAFrame)
             }
             label->dispose();
         }
+    }
+}
+
+TEST_F(Controls, ALongTextInPiecesBreaksItsLinesWhereTheWholeTextDoes)
+{
+    const auto words = [](QStringList vocabulary, qsizetype length) {
+        QString text;
+        // Words in an uneven order, so that lines are of many lengths.
+        for (qsizetype i = 0; text.size() < length; ++i)
+            text += vocabulary[(i * i + 3 * i) % vocabulary.size()] + ' ';
+        return text.trimmed();
+    };
+    const QStringList latin{"a",           "house",    "with", "garden,", "near",  "the",  "well-kept", "park", "and",
+                            "underground", "station;", "view", "of",      "river", "from", "every",     "room."};
+    const QStringList cyrillic{"Продаётся", "квартира", "в",  "центре", "города,", "рядом",  "парк",    "и",
+                               "метро;",    "вид",      "на", "реку",   "из",      "каждой", "комнаты."};
+    const QStringList marks{"дом",    "🏠", "👨‍👩‍👧‍👦", "🇺🇦🇺🇦", "café", "éte\u0301", "и\u0306", "𝔸𝔹ℂ",
+                            "✔️", "ok"};
+    QStringList paragraphs;
+    for (const qsizetype length : {300, 1400, 40, 2600, 900})
+        paragraphs << words(latin, length);
+    const std::vector<std::pair<const char*, QString>> texts{
+        {"plain words", QString("word ").repeated(1500).trimmed()},
+        {"a paragraph of 5,000 characters", words(latin, 5000)},
+        {"several paragraphs", paragraphs.join('\n') + "\n\n" + words(latin, 1500)},
+        {"Cyrillic", words(cyrillic, 5000)},
+        // Of letters with marks and letters beyond 16 bits, so that it can be cut only between them.
+        {"a very long word",
+         words(latin, 300) + ' ' + QString("и\u0306\u0301𝔸е\u0301").repeated(1700) + ' ' + words(latin, 300)},
+        {"emoji and marks", words(marks, 5000)},
+        // A space that carries a mark is one character with it.
+        {"marks on spaces", QString("слово \u0301").repeated(1500)},
+    };
+
+    const TextStyle style = Styles::paragraph();
+    const auto linesOf = [&](const QString& text, qreal width) {
+        const std::vector<TextBlock::Line> lines = TextBlock::wrap(get<AssetStore>(), text, style, width);
+        QStringList found;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int end = i + 1 < lines.size() ? lines[i + 1].start : static_cast<int>(text.size());
+            QString line = text.mid(lines[i].start, end - lines[i].start);
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1);
+            found << line;
+        }
+        return found;
+    };
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        auto* scroller = sheet->place<ScrollContainer>({0, 0, 480, 800}, Qt::Vertical);
+        auto* column = scroller->content->add<TextColumn>(text, style, 440);
+        column->follow(*scroller);
+        // Read from end to end, as drawn, after a leap into the middle that measures pieces out of turn.
+        const auto shownLines = [&] {
+            std::map<qreal, QString> pieces;
+            for (qreal at = 0;; at += scroller->viewportLength() / 2) {
+                scroller->scrollTo(at);
+                for (const Label* label : all<Label>(column)) {
+                    EXPECT_FALSE(label->isElided());
+                    pieces[label->y()] = label->text();
+                }
+                if (at >= scroller->maxScrollPosition())
+                    break;
+            }
+            QStringList lines;
+            for (const auto& [top, piece] : pieces)
+                lines << linesOf(piece, column->width());
+            return lines;
+        };
+        scroller->scrollTo(scroller->maxScrollPosition() / 2);
+        // Pieces laid out before those above them begin where they were cut, which parts no character.
+        const auto isPart = [](QChar c) { return c.isLowSurrogate() || c.isMark() || c == u'\u200D'; };
+        for (const Label* label : all<Label>(column))
+            EXPECT_TRUE(!isPart(label->text().front()) && !label->text().back().isHighSurrogate())
+                << label->text().toStdString();
+        settle();
+        ASSERT_TRUE(column->isMeasured());
+        const QStringList whole = linesOf(text, 440);
+        ASSERT_GT(whole.size(), 20);
+        EXPECT_EQ(shownLines(), whole);
+
+        column->setWidth(300);
+        settle();
+        EXPECT_EQ(shownLines(), linesOf(text, 300));
+        scroller->dispose();
     }
 }
 

@@ -33,9 +33,13 @@ qsizetype capacity(const TextRuns& runs, const TextStyle& style, QSizeF box)
 } // namespace
 
 TextBlock::TextBlock(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, QSizeF box)
+    : TextBlock(assets, runs, style, box, capacity(runs, style, box))
+{
+}
+
+TextBlock::TextBlock(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, QSizeF box, qsizetype most)
     : assets_(assets), runs_(runs), style_(style), box_(box)
 {
-    const qsizetype most = capacity(runs, style, box);
     qsizetype whole = 0;
     for (const TextRun& run : runs) {
         text_ += QStringView(run.text).left(most - text_.size());
@@ -88,6 +92,21 @@ QFont TextBlock::fontOf(const AssetStore& assets, const TextStyle& style, qreal 
     if (style.bold)
         font.setBold(true);
     return font;
+}
+
+std::vector<TextBlock::Line> TextBlock::wrap(const AssetStore& assets, const QString& text, const TextStyle& style,
+                                             qreal width)
+{
+    // A box that no text fills, so that every line is laid out as a block as high as the text lays it out.
+    constexpr qreal UNBOUNDED = 1e9;
+    const TextRuns runs{{text, style}};
+    const TextBlock block(assets, runs, style.fitted(TextFit::Wrap), {width, UNBOUNDED}, text.size());
+    std::vector<Line> lines;
+    for (int i = 0; i < block.layout_->lineCount(); ++i) {
+        const QTextLine line = block.layout_->lineAt(i);
+        lines.push_back({line.textStart(), line.y() + line.height()});
+    }
+    return lines;
 }
 
 QRectF TextBlock::extent() const

@@ -20,12 +20,24 @@ public:
 
     static QFont fontOf(const AssetStore& assets, const TextStyle& style, qreal scale = 1);
 
+    struct Line {
+        /// The index of its first character.
+        int start;
+        /// How far its foot is below the top of the first line.
+        qreal bottom;
+    };
+    /// The lines of a text of any length as a block of this style and width breaks them.
+    static std::vector<Line> wrap(const AssetStore& assets, const QString& text, const TextStyle& style, qreal width);
+
     /// The part of the box that the lines take.
     QRectF extent() const;
     bool isElided() const { return elided_; }
     void draw(QPainter& painter) const;
 
 private:
+    /// Shows no more than `most` characters.
+    TextBlock(const AssetStore& assets, const TextRuns& runs, const TextStyle& style, QSizeF box, qsizetype most);
+
     /// Lays out the first `length` characters; true if they fit.
     bool layOut(qreal scale, int length, bool elide);
     QList<QTextLayout::FormatRange> formatsAt(qreal scale) const;

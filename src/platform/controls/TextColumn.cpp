@@ -5,13 +5,47 @@
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 
 /// Measuring between frames stops after this much of one, so that the frame is not late.
 constexpr qint64 MEASURE_BUDGET_NS = 4'000'000;
-/// A piece ends at a line break or a space in its second half when there is one, so that few lines are cut.
+/// A piece is first cut at a line break or a space in its second half when there is one, so that it begins with a word
+/// even when it is laid out before the piece above it.
 constexpr qsizetype SHORTEST_PIECE = TextColumn::PIECE_CHARACTERS / 2;
+/// Enough of the text around a place to tell whether it parts a character.
+constexpr qsizetype CONTEXT = 32;
+
+/// Whether a piece may end before `at` without parting what a reader sees as one character.
+bool isCharacterBoundary(QStringView all, qsizetype at)
+{
+    const qsizetype from = std::max<qsizetype>(0, at - CONTEXT);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, all.mid(from, std::min(all.size(), at + CONTEXT) - from));
+    finder.setPosition(at - from);
+    return finder.isAtBoundary();
+}
+
+/// Where a piece that would end at `end` ends instead: after the last space of its second half, or else between two
+/// characters as a reader tells them apart, so that neither a surrogate pair nor a letter and its marks are parted.
+qsizetype cutNear(QStringView all, qsizetype start, qsizetype end)
+{
+    const qsizetype secondHalf = start + SHORTEST_PIECE;
+    if (const qsizetype space = all.mid(secondHalf, end - secondHalf).lastIndexOf(u' ');
+        space >= 0 && isCharacterBoundary(all, secondHalf + space + 1))
+        return secondHalf + space + 1;
+    // The start of a piece is a boundary, and the character after the end tells whether the end is one.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, all.mid(start, std::min(all.size(), end + 2) - start));
+    finder.setPosition(end - start);
+    if (const qsizetype at = finder.isAtBoundary() ? end - start : finder.toPreviousBoundary(); at > 0)
+        return start + at;
+    // A character with more marks than a piece holds stays whole.
+    finder = QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, all.mid(start));
+    finder.setPosition(end - start);
+    return start + finder.toNextBoundary();
+}
 
 } // namespace
 
@@ -25,22 +59,24 @@ TextColumn::TextColumn(const QString& text, TextStyle style, qreal width)
 
 void TextColumn::cut()
 {
+    characterWidth_ = QFontMetricsF(TextBlock::fontOf(*assets_, style_)).averageCharWidth();
     const QStringView all(text_);
     for (qsizetype start = 0; start < all.size();) {
+        Piece piece{.start = start};
         qsizetype end = std::min(all.size(), start + PIECE_CHARACTERS);
         qsizetype next = end;
         if (end < all.size()) {
-            const QStringView window = all.mid(start + SHORTEST_PIECE, end - start - SHORTEST_PIECE);
-            if (const qsizetype lineBreak = window.lastIndexOf(u'\n'); lineBreak >= 0) {
+            const QStringView secondHalf = all.mid(start + SHORTEST_PIECE, end - start - SHORTEST_PIECE);
+            if (const qsizetype lineBreak = secondHalf.lastIndexOf(u'\n'); lineBreak >= 0) {
                 end = start + SHORTEST_PIECE + lineBreak;
                 next = end + 1;
-            } else if (const qsizetype space = window.lastIndexOf(u' '); space >= 0) {
-                end = next = start + SHORTEST_PIECE + space + 1;
-            } else if (all[end - 1].isHighSurrogate()) {
-                next = --end;
+                piece.endsLine = true;
+            } else {
+                end = next = cutNear(all, start, end);
             }
         }
-        Piece piece{start, end - start};
+        piece.endsLine = piece.endsLine || next >= all.size();
+        piece.length = end - start;
         piece.height = guess(piece);
         pieces_.push_back(piece);
         start = next;
@@ -50,11 +86,9 @@ void TextColumn::cut()
 
 qreal TextColumn::guess(const Piece& piece) const
 {
-    const QFontMetricsF metrics(TextBlock::fontOf(*assets_, style_));
     const QStringView part = QStringView(text_).mid(piece.start, piece.length);
-    const qreal lines =
-        std::ceil(static_cast<qreal>(part.size()) * metrics.averageCharWidth() / std::max(1.0, width())) +
-        static_cast<qreal>(part.count(u'\n'));
+    const qreal lines = std::ceil(static_cast<qreal>(part.size()) * characterWidth_ / std::max(1.0, width())) +
+                        static_cast<qreal>(part.count(u'\n'));
     return std::round(std::max(1.0, lines) * style_.size);
 }
 
@@ -69,7 +103,17 @@ void TextColumn::follow(ScrollContainer& scroller)
 void TextColumn::geometryChange(const QRectF& now, const QRectF& before)
 {
     Sprite::geometryChange(now, before);
-    if (now.topLeft() != before.topLeft())
+    const bool isWider = now.width() != before.width();
+    if (isWider && !pieces_.empty()) {
+        // Lines break elsewhere at another width, so the pieces are cut anew.
+        for (Piece& piece : pieces_)
+            if (piece.label)
+                piece.label->dispose();
+        pieces_.clear();
+        cut();
+        placeAll();
+    }
+    if (isWider || now.topLeft() != before.topLeft())
         update();
 }
 
@@ -96,14 +140,15 @@ void TextColumn::update()
 
 void TextColumn::showNear(qreal top, qreal bottom)
 {
-    for (Piece& piece : pieces_) {
+    for (std::size_t index = 0; index < pieces_.size(); ++index) {
+        Piece& piece = pieces_[index];
         const bool isNear = piece.top < bottom && piece.top + piece.height > top;
         if (!isNear) {
             if (piece.label)
                 std::exchange(piece.label, nullptr)->dispose();
             continue;
         }
-        if (measure(piece))
+        if (measure(index))
             return update();
         if (!piece.label) {
             piece.label = place<Label>({0, piece.top, width(), piece.height}, textOf(piece), style_);
@@ -111,22 +156,64 @@ void TextColumn::showNear(qreal top, qreal bottom)
     }
 }
 
-bool TextColumn::measure(Piece& piece)
+bool TextColumn::measure(std::size_t index)
 {
+    Piece& piece = pieces_[index];
     if (piece.measured || !scroller_)
         return false;
     piece.measured = true;
     --unmeasured_;
-    const qreal height = Label::fittedHeight(*assets_, {{textOf(piece), style_}}, style_, width());
-    const qreal change = height - piece.height;
-    if (change == 0)
+    const qreal viewTop = scroller_->mapRectToItem(this, scroller_->bounds()).top();
+    const auto isAbove = [viewTop](const Piece& some) { return some.top + some.height <= viewTop; };
+    Piece* next = piece.endsLine ? nullptr : &pieces_[index + 1];
+    const bool isAboveView = isAbove(piece);
+    const bool isNextAboveView = next && isAbove(*next);
+    const qreal height = piece.height;
+    const qreal nextHeight = next ? next->height : 0;
+
+    piece.height = next ? endAtLine(index) : heightOf(textOf(piece));
+    // One measured again after its start moved shows its new text.
+    if (piece.label)
+        piece.label->setText(textOf(piece));
+    const qreal change = piece.height - height;
+    const qreal nextChange = next ? next->height - nextHeight : 0;
+    if (change == 0 && nextChange == 0)
         return false;
-    const bool isAbove = piece.top + piece.height <= scroller_->mapRectToItem(this, scroller_->bounds()).top();
-    piece.height = height;
     placeAll();
-    if (isAbove)
-        scroller_->shiftBy(change);
+    if (const qreal above = (isAboveView ? change : 0) + (isNextAboveView ? nextChange : 0); above != 0)
+        scroller_->shiftBy(above);
     return true;
+}
+
+qreal TextColumn::endAtLine(std::size_t index)
+{
+    Piece& piece = pieces_[index];
+    const QString text = textOf(piece);
+    const std::vector<TextBlock::Line> lines = TextBlock::wrap(*assets_, text, style_, width());
+    // Only a piece within one line, which no screen is wide enough for, keeps its end.
+    if (lines.size() < 2)
+        return lines.empty() ? 0 : std::ceil(lines.back().bottom);
+
+    // From a line's start, each line but the last breaks as in the whole text, where what it holds and the next word
+    // no longer fit; the last goes on in the next piece. It follows no line break, since a piece that holds one in
+    // its second half ends there.
+    const qsizetype cut = lines.back().start;
+    piece.length = cut;
+    Piece& next = pieces_[index + 1];
+    next.length += next.start - piece.start - cut;
+    next.start = piece.start + cut;
+    // Laid out from where it began before, its lines are not those of the text.
+    if (std::exchange(next.measured, false))
+        ++unmeasured_;
+    else
+        next.height = guess(next);
+    return std::ceil(lines[lines.size() - 2].bottom);
+}
+
+qreal TextColumn::heightOf(const QString& text) const
+{
+    const std::vector<TextBlock::Line> lines = TextBlock::wrap(*assets_, text, style_, width());
+    return lines.empty() ? 0 : std::ceil(lines.back().bottom);
 }
 
 void TextColumn::measureAhead()
@@ -135,11 +222,8 @@ void TextColumn::measureAhead()
         return;
     QElapsedTimer timer;
     timer.start();
-    for (Piece& piece : pieces_) {
-        if (timer.nsecsElapsed() > MEASURE_BUDGET_NS)
-            break;
-        measure(piece);
-    }
+    for (std::size_t index = 0; index < pieces_.size() && timer.nsecsElapsed() <= MEASURE_BUDGET_NS; ++index)
+        measure(index);
     update();
 }
 
