@@ -4,8 +4,14 @@
 #include "flows/SavedSearches.h"
 #include "models/SavedSearchQuery.h"
 #include "models/UserModel.h"
+#include "platform/wiring/Clock.h"
 
 using namespace TextConstants;
+
+namespace {
+/// About a millisecond's work.
+constexpr std::size_t PANELS_AT_ONCE = 200;
+} // namespace
 
 void SavedSearchesMediator::viewAdded(SavedSearchesView& view)
 {
@@ -33,11 +39,16 @@ void SavedSearchesMediator::viewAdded(SavedSearchesView& view)
 
 void SavedSearchesMediator::getSearchInfo(std::size_t index)
 {
-    // A region is asked for once, however many searches are in it.
-    for (; index < searches_.size(); ++index) {
+    // A region is asked for once, however many searches are in it; those of regions already known are added a
+    // frame's share at a time, so that a long list does not hold the screen still.
+    for (std::size_t added = 0; index < searches_.size(); ++index, ++added) {
         const auto known = regions_.find(searches_[index]["region"].integer());
         if (known == regions_.end())
             break;
+        if (added == PANELS_AT_ONCE) {
+            clock_->after(walk_, 0ms, [this, index] { getSearchInfo(index); });
+            return;
+        }
         addPanel(searches_[index], known->second);
     }
     if (index == searches_.size()) {

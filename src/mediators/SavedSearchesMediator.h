@@ -5,6 +5,7 @@
 
 #include <map>
 
+class Clock;
 class SavedSearches;
 
 /// Fills the saved searches screen, fetching the name of each search's region in turn, once for each region.
@@ -17,6 +18,7 @@ private:
 
     Inject<UserModel> user_;
     Inject<SavedSearches> savedSearches_;
+    Inject<Clock> clock_;
     /// The list as it was when the screen opened.
     Record::Items searches_;
     /// What each panel runs or deletes, in the order of the panels.

@@ -143,7 +143,7 @@ TEST_F(SavedSearchesTest, OnlyReadableQueriesGetAPanelAndAMissingRegionLeadsBack
 
 TEST_F(SavedSearchesTest, EveryOneHasAPanelButOnlyThoseNearTheViewAreBuilt)
 {
-    server.execute(R"(WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 150)
+    server.execute(R"(WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 450)
         INSERT INTO saved_searches (user_id, region_id, query) SELECT 1, 3, '{"deal_type":"sale"}' FROM k;
         UPDATE saved_searches SET created = '2030-01-02T03:04:05Z' WHERE id = (SELECT max(id) FROM saved_searches))");
     launch();
