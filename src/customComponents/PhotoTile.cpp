@@ -21,9 +21,9 @@ void PhotoTile::process(const QByteArray& file)
 {
     spinner_ = add<BusyIndicator>(photoArea().center());
     const QSize pixels = (photoArea().size() * Bitmap::pixelRatio()).toSize();
-    const qint64 bytes = PictureCodec::plan(file, {}, PictureCodec::OWN_LIMIT).workBytes();
-    pool_->run(
-        listeners, bytes, [file, pixels] { return processPhoto(file, pixels); },
+    pool_->planAndRun(
+        listeners, file, [](const QByteArray& body) { return PictureCodec::plan(body, {}, PictureCodec::OWN_LIMIT); },
+        [pixels](const QByteArray& body) { return processPhoto(body, pixels); },
         [this](const ProcessedPhoto& photo) { photo.isNull() ? tellForm(true) : show(photo); });
 }
 

@@ -75,13 +75,6 @@ QByteArray bigEndian(quint32 value)
     return bytes;
 }
 
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    const QByteArray named = type + data;
-    const auto* bytes = reinterpret_cast<const Bytef*>(named.constData());
-    return bigEndian(data.size()) + named + bigEndian(crc32(0, bytes, named.size()));
-}
-
 /// So many copies of a row.
 using Rows = std::vector<std::pair<QByteArray, qint64>>;
 
@@ -408,6 +401,32 @@ QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QB
     const QByteArray chunk = pngChunk(type, content.repeated(bytes / content.size()));
     const qsizetype afterHeader = 33;
     return plainPng(size).insert(afterHeader, chunk.repeated(count));
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    const QByteArray named = type + data;
+    const auto* bytes = reinterpret_cast<const Bytef*>(named.constData());
+    return bigEndian(data.size()) + named + bigEndian(crc32(0, bytes, named.size()));
+}
+
+QByteArray jpegBehindFakeFrame(const QByteArray& picture)
+{
+    constexpr qsizetype SEGMENT_START = 4;
+    // Where a walk lands: past the restart marker and the two bytes of the next marker taken for its length.
+    constexpr qsizetype LANDING = 2 + 2 + 0xFFE0;
+    QByteArray fake = QByteArray::fromHex("FFC20011080010001003012200021100031100"
+                                          "FFDA000C03010002110311003F00");
+    QByteArray segment = QByteArray("\xFF\xE0\xFF\xFF", 4) + QByteArray(0xFFFF - 2, '\0');
+    segment.replace(LANDING - SEGMENT_START, fake.size(), fake);
+    return QByteArray("\xFF\xD8\xFF\xD0", 4) + segment + picture.mid(2);
+}
+
+QByteArray pngWithChunksAfterPixels(const QByteArray& picture, const QByteArray& type, int count, int bytes)
+{
+    constexpr qsizetype END_CHUNK = 12;
+    return QByteArray(picture).insert(picture.size() - END_CHUNK,
+                                      pngChunk(type, QByteArray(bytes, '\0')).repeated(count));
 }
 
 QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes)

@@ -45,6 +45,14 @@ QByteArray jpegClaiming(QSize size, bool progressive);
 QByteArray jpegWithSegments(int marker, int count, int bytes, bool progressive = false);
 /// A grey PNG with `count` chunks of `type` before its pixels, each of `bytes` that repeat `content`.
 QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes);
+/// A JPEG that reads one way to a walk of its markers and another to a decoder: after the start of the file, a restart
+/// marker, which has no length, and an APP0 segment that holds a frame of 16 x 16 and its scan where a walk that took
+/// the next two bytes for a length would land; the decoder passes over both and reads the frame of `picture`.
+QByteArray jpegBehindFakeFrame(const QByteArray& picture);
+/// A PNG chunk of that type and data, with its length and checksum.
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
+/// `picture`, a PNG, with `count` chunks of `type` and `bytes` each between its pixels and its end.
+QByteArray pngWithChunksAfterPixels(const QByteArray& picture, const QByteArray& type, int count, int bytes);
 /// A GIF whose one frame has `codeBytes` of codes, each of which makes thousands of pixels once the first have built
 /// so long a string.
 QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes);

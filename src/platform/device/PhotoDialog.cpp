@@ -5,7 +5,6 @@
 #include "platform/storage/StoreFile.h"
 
 namespace {
-constexpr qint64 MAX_FILE_BYTES = 256 << 20;
 constexpr QColor BACKDROP(0x1C, 0x1C, 0x1E);
 } // namespace
 

@@ -17,6 +17,9 @@ protected:
     /// Runs once the dialog is on the screen.
     virtual void start() = 0;
     void finish(const QByteArray& file);
+    /// The largest file that is taken for a photo.
+    static constexpr qint64 MAX_FILE_BYTES = 256 << 20;
+
     /// The file's bytes; none if it cannot be read or is too large to be a photo. Safe on any thread.
     static QByteArray read(const QString& path);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/imaging/PictureCodec.h"
 #include "platform/wiring/ListenerSet.h"
 
 #include <QThreadPool>
@@ -37,6 +38,24 @@ public:
         start(
             owner, bytes, [result, work = std::move(work)] { *result = work(); },
             [result, done = std::move(done)] { done(*result); });
+    }
+
+    /// For work on a file that only its decoder can cost: `plan(file)` reads the header first, as a small job, and a
+    /// plan that is refused answers with an empty result; any other has `work(file)` run at the plan's cost. The file
+    /// counts in the budget of each job that holds it, whatever the picture inside it takes.
+    template <class Plan, class Work, class Done>
+    void planAndRun(ListenerSet& owner, const QByteArray& file, Plan plan, Work work, Done done)
+    {
+        const auto planned = [this, &owner, file, work = std::move(work), done](const DecodePlan& decoding) {
+            if (decoding.isRefused()) {
+                done(std::invoke_result_t<Work, const QByteArray&>());
+                return;
+            }
+            run(
+                owner, decoding.workBytes() + file.size(), [file, work] { return work(file); }, done);
+        };
+        run(
+            owner, SMALL_JOB_BYTES + file.size(), [file, plan = std::move(plan)] { return plan(file); }, planned);
     }
 
     bool isBusy() const { return !waiting_.empty(); }
