@@ -2,6 +2,7 @@
 #include "platform/imaging/PicturePool.h"
 #include "platform/imaging/PictureReader.h"
 #include "support/HeldTimer.h"
+#include "support/ProcessorTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 #include "utils/ImageUtil.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -25,16 +25,6 @@ namespace {
 
 /// As a listing's photo is asked for on a screen 480 pixels wide.
 constexpr QSize SHOWN(480, 1);
-
-/// A JPEG with `count` segments of Huffman tables of 65 KB before its frame, each table whole and valid.
-QByteArray jpegWithTables(int count)
-{
-    const QByteArray table = QByteArray::fromHex("0001000000000000000000000000000000") + '\0';
-    const QByteArray tables = table.repeated(65'000 / table.size());
-    QByteArray segment = QByteArray("\xFF\xC4\0\0", 4) + tables;
-    qToBigEndian<quint16>(quint16(tables.size() + 2), segment.data() + 2);
-    return plainJpeg({64, 64}).insert(2, segment.repeated(count));
-}
 
 /// Counts what is logged while it lives.
 class LoggedLines {
@@ -96,6 +86,11 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         {"a progressive JPEG of 8000 x 8000 behind a restart marker and a frame of 16 x 16",
          jpegBehindFakeFrame(jpegClaiming({8000, 8000}, true)),
          {0, 0}},
+        // A walk of the markers would see a picture of 16 x 16 in both, and libjpeg warns only of the second.
+        {"a small JPEG behind a restart marker and a frame of 16 x 16",
+         jpegBehindFakeFrame(plainJpeg({64, 64})),
+         {0, 0}},
+        {"the same with two stray bytes after the marker", jpegBehindFakeFrame(plainJpeg({64, 64}), true), {0, 0}},
         {"an ordinary photo padded after its end to 63 MB",
          plainJpeg({1600, 1200}) + QByteArray(63 << 20, 'x'),
          {480, 360}},
@@ -477,4 +472,30 @@ TEST(PicturePool, AFileCountsInTheBudgetOfEveryJobThatHoldsIt)
     planGate.release();
     ASSERT_TRUE(waitUntil([&] { return planned && small; }, 5000));
     EXPECT_EQ(mostRunning, 1);
+}
+
+TEST(PicturePool, AFileIsLetGoOnAWorkerWhetherItsPictureIsRefusedOrNot)
+{
+    // The sanitizer's allocator keeps what is freed.
+    if (IS_SANITIZED)
+        return;
+    PicturePool pool;
+    ListenerSet owner;
+    for (const bool isRefused : {true, false}) {
+        bool answered = false;
+        {
+            const QByteArray file(256 << 20, 'x');
+            pool.planAndRun(
+                owner, file,
+                [isRefused](const QByteArray&) {
+                    return isRefused ? DecodePlan{} : DecodePlan{.size = {1, 1}};
+                },
+                [](const QByteArray& body) { return !body.isEmpty(); }, [&](bool) { answered = true; });
+        }
+        const ProcessorTimer timer;
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Freeing it takes some 35 ms.
+        EXPECT_LT(timer.elapsed(), 10) << isRefused;
+    }
 }

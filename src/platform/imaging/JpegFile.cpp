@@ -53,6 +53,20 @@ qsizetype findSegment(const QByteArray& file, quint32 marker, const QByteArray& 
 
 } // namespace
 
+JpegFile::Layout JpegFile::layout(const QByteArray& file)
+{
+    if (!file.startsWith(START_OF_IMAGE))
+        return {};
+    // Every start of frame but the three other markers among them: tables of codes and of arithmetic coding.
+    const auto isFrame = [](quint32 marker, qsizetype) {
+        return marker >= 0xFFC0 && marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+    };
+    const Numbers numbers{file};
+    const qsizetype frame = findSegment(file, isFrame);
+    return {frame < 0 ? QSize() : QSize(int(numbers.at(frame + 7, 2)), int(numbers.at(frame + 5, 2))),
+            findSegment(file, START_OF_SCAN)};
+}
+
 int JpegFile::orientation(const QByteArray& file)
 {
     const qsizetype segment = file.startsWith(START_OF_IMAGE) ? findSegment(file, EXIF_SEGMENT, EXIF_HEADER) : -1;

@@ -2,6 +2,7 @@
 // takes them in, so that no file can read one way to the plan and another to the decoder.
 
 #include "platform/imaging/Cancellation.h"
+#include "platform/imaging/JpegFile.h"
 #include "platform/imaging/PictureReader.h"
 #include "platform/imaging/Shrinking.h"
 
@@ -234,7 +235,7 @@ public:
     // Also after a jump: it releases whatever libjpeg had allocated, and nothing on a struct never created.
     ~JpegReader() override { jpeg_destroy_decompress(&reading_.jpeg); }
 
-    bool readHeader() override { return readHeaderOf(reading_) && !size().isEmpty(); }
+    bool readHeader() override { return readHeaderOf(reading_) && !size().isEmpty() && isAsWalked(); }
 
     QSize size() const override { return {int(reading_.jpeg.image_width), int(reading_.jpeg.image_height)}; }
 
@@ -260,6 +261,17 @@ public:
     }
 
 private:
+    /// libjpeg passes over bytes that are no marker, and restart markers, which have no length, where a walk of the
+    /// markers takes the next two bytes for one. A file read so could show another picture to whatever else reads it,
+    /// or another orientation, and is refused unless the walk finds the frame and the first scan where libjpeg did.
+    bool isAsWalked() const
+    {
+        const qsizetype read = reading_.offset - qsizetype(reading_.source.bytes_in_buffer);
+        // The scan's marker, its length, the number of its components, two bytes for each and three more.
+        const qsizetype scanHeader = 2 + 2 + 1 + 2 * qsizetype(reading_.jpeg.comps_in_scan) + 3;
+        return JpegFile::layout(*reading_.file) == JpegFile::Layout{size(), read - scanHeader};
+    }
+
     bool isCmyk() const
     {
         return reading_.jpeg.jpeg_color_space == JCS_CMYK || reading_.jpeg.jpeg_color_space == JCS_YCCK;
