@@ -46,6 +46,6 @@ void PhotoLoader::load(ListenerSet& owner, const QString& url, QSize enough,
             [enough](const QByteArray& body) { return PictureCodec::plan(body, enough, PictureCodec::SHOWN_LIMIT); },
             work, done);
     };
-    portal_->get(url).withoutContentCoding().resending().download(owner, process,
-                                                                  [done = std::move(done)] { done({}); });
+    portal_->get(url).withoutContentCoding().takingTurnsWhenLarge().resending().download(
+        owner, process, [done = std::move(done)] { done({}); });
 }
