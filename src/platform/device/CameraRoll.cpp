@@ -72,7 +72,7 @@ private:
     {
         const QString name = QFileInfo(path).fileName();
         named(&cell, name)->setAccessible(QAccessible::Button, name);
-        cell.listeners.onTap(&cell, [this, path] { finish(read(path)); });
+        cell.listeners.onTap(&cell, [this, path] { finishWithFileAt(path); });
 
         const int pixels = qRound(side_ * Bitmap::pixelRatio());
         const qint64 fileBytes = std::min(QFileInfo(path).size(), MAX_FILE_BYTES);
@@ -86,7 +86,6 @@ private:
             });
     }
 
-    Inject<PicturePool> pool_;
     QString folder_;
     QString emptyText_;
     qreal side_;
