@@ -202,7 +202,7 @@ TEST_F(Publish, TheCameraRollLeavesBlankAPictureTooLargeToShowAndGoesOn)
     EXPECT_EQ(all<PhotoTile>().size(), 1U);
 }
 
-TEST_F(Publish, TheCameraRollRefusesAPictureCutShortOfAnyKindAndReadsAPickedFileAside)
+TEST_F(Publish, TheCameraRollRefusesPicturesCutShortOrReadTwoWaysAndReadsAPickedFileAside)
 {
     const QByteArray gif = quarteredGif({2000, 2000});
     const QByteArray jpeg = plainJpeg({2000, 1500});
@@ -212,6 +212,8 @@ TEST_F(Publish, TheCameraRollRefusesAPictureCutShortOfAnyKindAndReadsAPickedFile
         {"gif.jpg", gif.left(gif.size() * 2 / 5)},
         {"jpeg.jpg", jpeg.left(jpeg.size() / 2)},
         {"png.png", png.left(png.size() / 2)},
+        // Whose 2,080 scans would take a picture thread most of a minute.
+        {"scans.jpg", jpegBehindFakeFrame(jpegOfEmptyScans({8000, 8000}, 2080), true)},
         {"padded.jpg", testPhoto(PHOTO) + QByteArray(100 << 20, 'x')},
     };
     const QDir pictures(folder.filePath("Pictures"));
