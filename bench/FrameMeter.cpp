@@ -4,24 +4,28 @@
 
 #include <QThread>
 
+namespace {
+
+double processorMillisecondsOf(const Action& work)
+{
+    const ProcessorTimer timer;
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
 void FrameMeter::watchDrawing()
 {
     // Depending on the graphics driver, drawing happens on a thread of its own or on the main one.
     const auto isMainThread = [] { return QThread::currentThread() == qApp->thread(); };
-    const auto begin = [this] { drawing_.start(); };
+    const auto begin = [this] { drawing_.restart(); };
     const auto end = [this, isMainThread] {
         if (isMainThread())
             drawingTime_ += static_cast<double>(drawing_.nsecsElapsed()) / 1e6;
         ++framesDrawn_;
     };
     QObject::connect(&stage(), &QQuickWindow::afterSynchronizing, begin);
-    // With a frame ready, the main thread stands still until the one before it has been drawn.
-    QObject::connect(&stage(), &QQuickWindow::afterAnimating, [this] { waiting_.start(); });
-    QObject::connect(&stage(), &QQuickWindow::beforeSynchronizing, [this] {
-        if (waiting_.isValid())
-            drawingTime_ += static_cast<double>(waiting_.nsecsElapsed()) / 1e6;
-        waiting_.invalidate();
-    });
     QObject::connect(&stage(), &QQuickWindow::frameSwapped, end);
 }
 
@@ -30,12 +34,12 @@ FrameMeter::Cost FrameMeter::frame(const Action& action)
     Cost cost;
     drawingTime_ = 0;
     cost.total = Report::millisecondsOf([&] {
-        cost.work = Report::millisecondsOf(action);
+        cost.work = processorMillisecondsOf(action);
         const int drawn = framesDrawn_;
         stage().update();
         for (Duration time = 16ms; framesDrawn_ == drawn; time = 0ms) {
             QThread::msleep(1);
-            cost.work += Report::millisecondsOf([&] { step(time); });
+            cost.work += processorMillisecondsOf([&] { step(time); });
         }
     });
     cost.work -= drawingTime_;

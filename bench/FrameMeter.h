@@ -1,14 +1,15 @@
 #pragma once
 
 #include "support/Driver.h"
-
-#include <QElapsedTimer>
+#include "support/ProcessorTimer.h"
 
 /// Runs the application frame by frame and times the main thread.
 class FrameMeter : public Driver {
 public:
     struct Cost {
-        /// Milliseconds on the main thread, without drawing or waiting for it.
+        /// Milliseconds of the main thread's processor time, without drawing. On a machine busy with other work, a
+        /// thread stands ready now and then for tens of milliseconds while the kernel runs others, and waits as long
+        /// for the display server: that time, which says nothing of the work, is left out.
         double work = 0;
         /// Milliseconds until the frame was on the screen.
         double total = 0;
@@ -23,7 +24,6 @@ public:
 
 private:
     std::atomic_int framesDrawn_ = 0;
-    QElapsedTimer drawing_;
-    QElapsedTimer waiting_;
+    ProcessorTimer drawing_;
     double drawingTime_ = 0;
 };

@@ -14,11 +14,21 @@ constexpr int MAX_STROKES = 100;
 } // namespace
 
 ListingsApp::ListingsApp(const std::function<void(portal::Server&)>& prepare)
-    : server_({.listings = LISTINGS, .logRequests = false})
+    : server_(portal::Options{.listings = LISTINGS, .logRequests = false})
 {
-    prepare(server_);
+    prepare(*server_);
+    start(QString::fromStdString(server_->address()));
+}
+
+ListingsApp::ListingsApp(const QString& address)
+{
+    start(address);
+}
+
+void ListingsApp::start(const QString& address)
+{
     Settings settings = Settings::fromEnvironment();
-    settings.siteAddress = settings.imageAddress = settings.probeAddress = QString::fromStdString(server_.address());
+    settings.siteAddress = settings.imageAddress = settings.probeAddress = address;
     create(settings);
     waitFor<HeaderView>();
     if (!QTest::qWaitForWindowExposed(&stage()))

@@ -3,13 +3,17 @@
 #include "FrameMeter.h"
 #include "portal/Server.h"
 
-/// The application on a portal of its own with a few listings, whose results a finger strokes through.
+#include <optional>
+
+/// The application on a portal with a few listings, whose results a finger strokes through.
 class ListingsApp : public FrameMeter {
 public:
     static constexpr int LISTINGS = 20;
 
-    /// `prepare` readies the portal, its photos or its faults, before the application starts.
+    /// On a portal of its own: `prepare` readies it, its photos or its faults, before the application starts.
     explicit ListingsApp(const std::function<void(portal::Server&)>& prepare);
+    /// On the portal at that address, which has `LISTINGS` listings.
+    explicit ListingsApp(const QString& address);
 
     /// Shows every listing as a card.
     void openResults();
@@ -22,5 +26,7 @@ public:
     void countStroke(int stroke) const;
 
 private:
-    portal::Server server_;
+    void start(const QString& address);
+
+    std::optional<portal::Server> server_;
 };

@@ -22,13 +22,14 @@ void measurePhoto(const Effort& effort);
 void measureLongText(const Effort& effort);
 /// The main thread while the photos of the listings scrolled are gzip bombs, beside ordinary ones.
 void measureBombs(const Effort& effort);
-/// Peak memory with listing photos far too large to decode, beside ordinary ones; each run in a process of its own.
+/// Peak memory and the longest main-thread work with listing photos made to cost far more than they seem, beside
+/// ordinary ones; the application runs in a process of its own.
 void measurePictures(const Effort& effort);
 /// The main thread and peak memory while a listing of many photos is opened and swiped to its last, beside one of
 /// two.
 void measureGallery(const Effort& effort);
-/// One such run, on `photos` "huge", "palette", "mono" or "ordinary": prints its peak.
-void runWithPictures(const QString& photos);
+/// That run, on the portal at that address: prints its figures.
+void runWithPictures(const QString& address);
 /// Peak memory and the longest main-thread work while an answer of tiny records comes, beside an ordinary page; the
 /// application runs in a process of its own.
 void measureAnswers(const Effort& effort);

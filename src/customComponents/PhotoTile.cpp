@@ -29,9 +29,9 @@ PhotoTile::PhotoTile(PhotoSource& source, const QString& title, bool isCamera) :
 void PhotoTile::process(const QByteArray& file)
 {
     const QSize pixels = pixelsOf(photoArea().size());
-    const qint64 bytes = PictureCodec::plan(file, {}, PictureCodec::OWN_LIMIT).workBytes();
-    pool_->run(
-        listeners, bytes, [file, pixels] { return processPhoto(file, pixels); },
+    pool_->planAndRun(
+        listeners, file, [](const QByteArray& body) { return PictureCodec::plan(body, {}, PictureCodec::OWN_LIMIT); },
+        [pixels](const QByteArray& body) { return processPhoto(body, pixels); },
         [this](const ProcessedPhoto& photo) {
             if (photo.isNull()) {
                 tellForm(true);
@@ -56,11 +56,11 @@ void PhotoTile::fetch(ListenerSet& owner, Shown shown)
     if (entry_->image.isEmpty())
         return;
     // Back in view, the preview is made again from the JPEG, which is upright and has no tag.
-    const QByteArray jpeg = entry_->image;
     const QSize pixels = pixelsOf(photoArea().size());
-    const qint64 bytes = PictureCodec::plan(jpeg, pixels, PictureCodec::OWN_LIMIT).workBytes();
-    pool_->run(
-        owner, bytes, [jpeg, pixels] { return PictureCodec::decode(jpeg, pixels, PictureCodec::OWN_LIMIT); },
+    pool_->planAndRun(
+        owner, entry_->image,
+        [pixels](const QByteArray& body) { return PictureCodec::plan(body, pixels, PictureCodec::OWN_LIMIT); },
+        [pixels](const QByteArray& body) { return PictureCodec::decode(body, pixels, PictureCodec::OWN_LIMIT); },
         std::move(shown));
 }
 

@@ -34,21 +34,18 @@ void PhotoLoader::loadAtWidth(ListenerSet& owner, const QString& url, qreal widt
 void PhotoLoader::load(ListenerSet& owner, const QString& url, QSize enough,
                        std::function<QImage(const QImage&)> prepare, Done done)
 {
-    const auto process = [this, &owner, enough, prepare = std::move(prepare), done](const QByteArray& file) {
-        // The header alone says what the decode would hold; a picture beyond the limit is not decoded at all.
-        const DecodePlan plan = PictureCodec::plan(file, enough, PictureCodec::SHOWN_LIMIT);
-        if (plan.isRefused()) {
-            done({});
-            return;
-        }
-        const auto work = [file, enough, prepare, ratio = Bitmap::pixelRatio()] {
-            const QImage decoded = PictureCodec::decode(file, enough, PictureCodec::SHOWN_LIMIT);
-            QImage photo = decoded.isNull() ? decoded : prepare(decoded);
-            photo.setDevicePixelRatio(ratio);
-            return photo;
-        };
-        pool_->run(owner, plan.workBytes(), work, done);
+    const auto work = [enough, prepare = std::move(prepare), ratio = Bitmap::pixelRatio()](const QByteArray& file) {
+        const QImage decoded = PictureCodec::decode(file, enough, PictureCodec::SHOWN_LIMIT);
+        QImage photo = decoded.isNull() ? decoded : prepare(decoded);
+        photo.setDevicePixelRatio(ratio);
+        return photo;
     };
-    portal_->get(url).withoutContentCoding().resending().download(owner, process,
-                                                                  [done = std::move(done)] { done({}); });
+    const auto process = [this, &owner, enough, work, done](const QByteArray& file) {
+        pool_->planAndRun(
+            owner, file,
+            [enough](const QByteArray& body) { return PictureCodec::plan(body, enough, PictureCodec::SHOWN_LIMIT); },
+            work, done);
+    };
+    portal_->get(url).withoutContentCoding().takingTurnsWhenLarge().resending().download(
+        owner, process, [done = std::move(done)] { done({}); });
 }

@@ -90,6 +90,12 @@ PortalRequest& PortalRequest::withoutContentCoding()
     return *this;
 }
 
+PortalRequest& PortalRequest::takingTurnsWhenLarge()
+{
+    request_.takesTurnsWhenLarge = true;
+    return *this;
+}
+
 PortalRequest& PortalRequest::withBudget(std::size_t budget)
 {
     budget_ = budget;

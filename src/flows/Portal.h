@@ -52,6 +52,8 @@ public:
     /// For an answer that is compressed already, such as a photo: it is asked for in no content coding, and kept as it
     /// comes whatever the server does.
     PortalRequest& withoutContentCoding();
+    /// For an answer that is held whole until it is used, such as a photo: a large one comes while no other does.
+    PortalRequest& takingTurnsWhenLarge();
     /// Lowers what the answer's records may take below `MAX_RECORD_BYTES`. One that would take more fails like an
     /// answer over the cap, and is not asked for again.
     PortalRequest& withBudget(std::size_t budget);

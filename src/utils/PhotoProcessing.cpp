@@ -12,7 +12,7 @@ constexpr int JPEG_QUALITY = 80;
 
 ProcessedPhoto processPhoto(const QByteArray& file, QSize previewPixels)
 {
-    QImage photo = JpegFile::isTruncated(file) ? QImage() : PictureCodec::decode(file, {}, PictureCodec::OWN_LIMIT);
+    QImage photo = PictureCodec::decode(file, {}, PictureCodec::OWN_LIMIT);
     if (photo.isNull())
         return {};
     photo = ImageUtil::renderFilters(ImageUtil::cropWhiteBorders(photo));

@@ -1,6 +1,8 @@
 #include "platform/imaging/PictureCodec.h"
 #include "platform/imaging/PicturePool.h"
+#include "platform/imaging/PictureReader.h"
 #include "support/HeldTimer.h"
+#include "support/ProcessorTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 #include "utils/ImageUtil.h"
@@ -23,6 +25,21 @@ namespace {
 
 /// As a listing's photo is asked for on a screen 480 pixels wide.
 constexpr QSize SHOWN(480, 1);
+
+/// Counts what is logged while it lives.
+class LoggedLines {
+public:
+    LoggedLines() : previous_(qInstallMessageHandler(count)) { lines = 0; }
+    ~LoggedLines() { qInstallMessageHandler(previous_); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    static inline std::atomic_int lines = 0;
+
+private:
+    static void count(QtMsgType, const QMessageLogContext&, const QString&) { ++lines; }
+    QtMessageHandler previous_;
+};
 
 struct Case {
     const char* what;
@@ -51,13 +68,33 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         {"a GIF whose frame claims more than its screen", gifClaiming({10, 10}, {60000, 60000}), {10, 10}},
         {"a PNG whose comments inflate to 280 MB", plainPng({100, 100}, 8, 280), {100, 100}},
         {"an ordinary PNG, reduced as it is read", plainPng({2000, 1500}), {480, 360}},
-        {"a PNG with 50 MB of suggested palettes", palettes, {100, 100}},
+        // The bytes before the pixels are bounded, as well as their pieces.
+        {"a PNG with 50 MB of suggested palettes", palettes, {0, 0}},
         {"a PNG with 50 MB of private chunks before its pixels",
          pngWithChunks({100, 100}, "prVt", 50, "p", 1 << 20),
+         {0, 0}},
+        {"a PNG with 990 transparencies of 65 KB before its pixels",
+         pngWithChunks({100, 100}, "tRNS", 990, "t", 65'000),
+         {0, 0}},
+        {"a PNG with five million empty chunks after its pixels",
+         pngWithChunksAfterPixels(plainPng({100, 100}), "tRNS", 5'000'000, 0),
          {100, 100}},
         {"a PNG of a million chunks before its pixels", pngWithChunks({100, 100}, "prVt", 1'000'000, "p", 1), {0, 0}},
-        {"a JPEG with 57 MB of comments", jpegWithSegments(0xFE, 900, 65'000), {64, 64}},
-        {"a JPEG with 57 MB of EXIF segments", jpegWithSegments(0xE1, 900, 65'000), {64, 64}},
+        {"a JPEG with 57 MB of comments", jpegWithSegments(0xFE, 900, 65'000), {0, 0}},
+        {"a JPEG with 57 MB of EXIF segments", jpegWithSegments(0xE1, 900, 65'000), {0, 0}},
+        {"a JPEG with 63 MB of Huffman tables before its frame", jpegWithTables(950), {0, 0}},
+        {"a progressive JPEG of 8000 x 8000 behind a restart marker and a frame of 16 x 16",
+         jpegBehindFakeFrame(jpegClaiming({8000, 8000}, true)),
+         {0, 0}},
+        // A walk of the markers would see a picture of 16 x 16 in both, and libjpeg warns only of the second.
+        {"a small JPEG behind a restart marker and a frame of 16 x 16",
+         jpegBehindFakeFrame(plainJpeg({64, 64})),
+         {0, 0}},
+        {"the same with two stray bytes after the marker", jpegBehindFakeFrame(plainJpeg({64, 64}), true), {0, 0}},
+        {"an ordinary photo padded after its end to 63 MB",
+         plainJpeg({1600, 1200}) + QByteArray(63 << 20, 'x'),
+         {480, 360}},
+
         {"a progressive JPEG with 57 MB of comments between its scans",
          jpegWithSegments(0xFE, 900, 65'000, true),
          {64, 64}},
@@ -217,14 +254,20 @@ TEST(PictureCodec, TheUsersOwnPicturesHaveTheLargerLimitAndDrawingsNone)
     EXPECT_TRUE(PictureCodec::plan(drawing, {}, PictureCodec::OWN_LIMIT).isRefused());
 }
 
-TEST(PictureCodec, APngThatBreaksOffOrIsSpoiledWhileItIsReducedGivesNoPicture)
+TEST(PictureCodec, APictureThatBreaksOffOrIsSpoiledGivesNoPicture)
 {
     const QByteArray palette = quarteredPng({3000, 2000}, {3, 8});
     QByteArray spoiled = palette;
     const qsizetype pixels = palette.indexOf("IDAT") + 4;
     spoiled.replace(pixels, 16, QByteArray(16, '\xFF'));
-    for (const QByteArray& file : {palette.left(palette.size() / 2), spoiled})
-        EXPECT_TRUE(PictureCodec::decode(file, {480, 320}, PictureCodec::SHOWN_LIMIT).isNull());
+    const QByteArray jpeg = plainJpeg({2000, 1500});
+    const QByteArray progressive = plainJpeg({2000, 1500}, true);
+    // As a camera roll may hold it, under another name.
+    const QByteArray gif = quarteredGif({2000, 2000});
+    for (const QByteArray& file : {palette.left(palette.size() / 2), spoiled, jpeg.left(jpeg.size() / 2),
+                                   progressive.left(progressive.size() * 3 / 4), gif.left(gif.size() * 2 / 5)})
+        EXPECT_TRUE(PictureCodec::decode(file, {480, 320}, PictureCodec::OWN_LIMIT).isNull())
+            << file.left(4).toHex().toStdString();
 }
 
 TEST(PictureCodec, AnErrorInLibjpegGivesNoFileAndTheProcessLives)
@@ -358,5 +401,101 @@ TEST(PicturePool, AJobUnderWayStopsWithinMillisecondsWhenItsOwnerEndsOrThePoolGo
             EXPECT_LT(timer.nsecsElapsed(), whole / 3) << "of " << whole / 1'000'000 << " ms";
             EXPECT_FALSE(answered);
         }
+    }
+}
+
+TEST(PictureCodec, NothingAfterThePixelsIsReadAndADecoderWarnsAFewTimesAtMost)
+{
+    const QByteArray grey = plainPng({100, 100});
+    // A grey picture's transparency is two bytes; libpng warns of each one after the first.
+    const QByteArray transparencies = QByteArray(grey).insert(33, pngChunk("tRNS", QByteArray(2, '\0')).repeated(900));
+    const Case cases[] = {
+        {"a PNG with five million empty chunks after its pixels",
+         pngWithChunksAfterPixels(grey, "tRNS", 5'000'000, 0),
+         {100, 100}},
+        {"a PNG with 900 transparencies", transparencies, {100, 100}},
+        {"a JPEG with 60 MB after its end", plainJpeg({64, 64}) + QByteArray(60 << 20, '\xFF'), {64, 64}},
+    };
+    for (const Case& test : cases) {
+        const LoggedLines logged;
+        HeldTimer timer;
+        EXPECT_EQ(PictureCodec::decode(test.file, SHOWN, PictureCodec::SHOWN_LIMIT).size(), test.decoded) << test.what;
+        EXPECT_LE(LoggedLines::lines, DecoderLog::MOST_MESSAGES + 1) << test.what;
+        if (!IS_SANITIZED) {
+            EXPECT_LT(timer.elapsed(), 100) << test.what;
+        }
+    }
+}
+
+TEST(PicturePool, AFileCountsInTheBudgetOfEveryJobThatHoldsIt)
+{
+    constexpr qint64 BUDGET = 3 * PicturePool::SMALL_JOB_BYTES;
+    PicturePool pool(BUDGET);
+    ListenerSet owner;
+    std::atomic_int running = 0;
+    std::atomic_int mostRunning = 0;
+    std::binary_semaphore planGate(0);
+    std::atomic_bool planStarted = false;
+    bool planned = false;
+    bool small = false;
+    // Its plan alone holds more than the budget leaves beside a small job.
+    const QByteArray file(int(2 * PicturePool::SMALL_JOB_BYTES), 'x');
+    const auto enter = [&] { mostRunning = std::max(mostRunning.load(), ++running); };
+    pool.planAndRun(
+        owner, file,
+        [&](const QByteArray&) {
+            enter();
+            planStarted = true;
+            planGate.acquire();
+            --running;
+            return DecodePlan{};
+        },
+        [](const QByteArray&) { return true; }, [&](bool) { planned = true; });
+    pool.run(
+        owner,
+        [&] {
+            enter();
+            --running;
+            return true;
+        },
+        [&](bool) { small = true; });
+    const auto waitUntil = [](const std::function<bool()>& condition, int patience) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < patience)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    };
+    ASSERT_TRUE(waitUntil([&] { return planStarted.load(); }, 5000));
+    // Room for the small job beside the plan would let it run, and end, while the plan waits.
+    EXPECT_FALSE(waitUntil([&] { return small; }, 1000));
+    planGate.release();
+    ASSERT_TRUE(waitUntil([&] { return planned && small; }, 5000));
+    EXPECT_EQ(mostRunning, 1);
+}
+
+TEST(PicturePool, AFileIsLetGoOnAWorkerWhetherItsPictureIsRefusedOrNot)
+{
+    // The sanitizer's allocator keeps what is freed.
+    if (IS_SANITIZED)
+        return;
+    PicturePool pool;
+    ListenerSet owner;
+    for (const bool isRefused : {true, false}) {
+        bool answered = false;
+        {
+            const QByteArray file(256 << 20, 'x');
+            pool.planAndRun(
+                owner, file,
+                [isRefused](const QByteArray&) {
+                    return isRefused ? DecodePlan{} : DecodePlan{.size = {1, 1}};
+                },
+                [](const QByteArray& body) { return !body.isEmpty(); }, [&](bool) { answered = true; });
+        }
+        const ProcessorTimer timer;
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Freeing it takes some 35 ms.
+        EXPECT_LT(timer.elapsed(), 10) << isRefused;
     }
 }

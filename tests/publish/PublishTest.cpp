@@ -20,6 +20,7 @@
 #include "platform/display/Image.h"
 #include "platform/imaging/PicturePool.h"
 #include "support/ListingSteps.h"
+#include "support/ProcessorTimer.h"
 #include "support/TestPhotos.h"
 #include "views/AddPropertyView.h"
 #include "views/EditPropertyView.h"
@@ -213,6 +214,44 @@ TEST_F(Publish, TheCameraRollLeavesBlankAPictureTooLargeToShowAndGoesOn)
     waitForNoPopup();
     settle();
     EXPECT_EQ(all<PhotoTile>().size(), 1U);
+}
+
+TEST_F(Publish, TheCameraRollRefusesPicturesCutShortOrReadTwoWaysAndReadsAPickedFileAside)
+{
+    const QByteArray gif = quarteredGif({2000, 2000});
+    const QByteArray jpeg = plainJpeg({2000, 1500});
+    const QByteArray png = quarteredPng({2000, 1500}, {2, 8});
+    const std::pair<const char*, QByteArray> files[] = {
+        // Named as the camera roll lists it.
+        {"gif.jpg", gif.left(gif.size() * 2 / 5)},
+        {"jpeg.jpg", jpeg.left(jpeg.size() / 2)},
+        {"png.png", png.left(png.size() / 2)},
+        // Whose 2,080 scans would take a picture thread most of a minute.
+        {"scans.jpg", jpegBehindFakeFrame(jpegOfEmptyScans({8000, 8000}, 2080), true)},
+        {"padded.jpg", testPhoto(PHOTO) + QByteArray(100 << 20, 'x')},
+    };
+    const QDir pictures(folder.filePath("Pictures"));
+    pictures.mkpath(".");
+    for (const auto& [name, bytes] : files) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) > 0);
+    }
+    launchSignedIn(portal::DEMO_EMAIL, {.cameraRoll = std::make_unique<CameraRoll>(pictures.path())});
+    openAddForm(*this);
+    for (const auto& [name, bytes] : files) {
+        tap("browsePictures");
+        find(name);
+        settle();
+        EXPECT_EQ(all<Bitmap>(&find(name)).size(), name == std::string("padded.jpg") ? 1U : 0U) << name;
+        const ProcessorTimer timer;
+        tap(name);
+        // Reading 100 MB takes several frames.
+        EXPECT_LT(timer.elapsed(), 16) << name;
+        waitForNoPopup();
+        settle();
+    }
+    ASSERT_EQ(all<PhotoTile>().size(), 1U);
+    EXPECT_EQ(QImage::fromData(Constants::cameraArray().back()->image).size(), PHOTO);
 }
 
 TEST_F(Publish, AfterAFailureTheFormKeepsEverythingAndNothingIsMadeTwice)

@@ -362,6 +362,47 @@ TEST_F(Requests, OnlyAnswersThatAreNoPicturesAreUnpacked)
     EXPECT_TRUE(succeeds(api().get(Constants::DATABASE_PROPERIES_URL)));
 }
 
+TEST_F(Requests, LargePhotosComeOneAtATimeAndWaitingForItIsNoStallWhileSmallOnesComeAtOnce)
+{
+    std::string large = testPhoto({400, 300}).toStdString();
+    large.resize(LARGE_ANSWER_BYTES + (1 << 20), 'x');
+    const auto photo = [&](int number, const std::string& body, std::size_t trickleBytes = 0) {
+        server.inject({.kind = Kind::Answer,
+                       .targetContains = "/photos/" + std::to_string(number) + ".jpg",
+                       .status = 200,
+                       .body = body,
+                       .contentType = "image/jpeg",
+                       .trickleBytes = trickleBytes,
+                       .tricklePause = 10ms});
+    };
+    // The first comes slowly, for more than a minute at the pace that time passes here.
+    photo(1, large, 32 << 10);
+    photo(2, large);
+    photo(3, testPhoto({400, 300}).toStdString());
+    const auto address = [this](int number) { return settings.siteAddress + QString("/photos/%1.jpg").arg(number); };
+    std::vector<int> come;
+    bool isFirstComing = false;
+    api()
+        .get(address(1))
+        .withoutContentCoding()
+        .takingTurnsWhenLarge()
+        .withProgress([&](qint64 loaded, qint64) { isFirstComing = isFirstComing || loaded > 0; })
+        .download(
+            owner, [&](const QByteArray&) { come.push_back(1); }, [&] { come.push_back(-1); });
+    waitUntil([&] { return isFirstComing; });
+    for (const int number : {2, 3}) {
+        get<PhotoLoader>().loadFilling(owner, address(number), {40, 30}, [&, number](const QImage& picture) {
+            come.push_back(picture.isNull() ? -number : number);
+        });
+    }
+    hurry([&] { return come.size() == 3; }, 10 * HttpClient::STALL_LIMIT);
+    EXPECT_THAT(come, testing::ElementsAre(3, 1, 2));
+    // Never given up as stalled, and so never asked for again.
+    EXPECT_EQ(std::ranges::count_if(server.requests(),
+                                    [](const portal::Request& request) { return request.path.ends_with("/2.jpg"); }),
+              1);
+}
+
 TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
 {
     // Each would unpack into twice the cap, of which a client inflates one cap's worth before it gives up.

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <bit>
 #include <cstdio>
 #include <span>
 
@@ -73,13 +74,6 @@ QByteArray bigEndian(quint32 value)
     QByteArray bytes(4, '\0');
     qToBigEndian(value, bytes.data());
     return bytes;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    const QByteArray named = type + data;
-    const auto* bytes = reinterpret_cast<const Bytef*>(named.constData());
-    return bigEndian(data.size()) + named + bigEndian(crc32(0, bytes, named.size()));
 }
 
 /// So many copies of a row.
@@ -206,6 +200,41 @@ QByteArray libjpegFile(QSize size, int components, J_COLOR_SPACE space,
     std::free(bytes);
     return file;
 }
+
+/// Codes for a JPEG scan, most significant bit first, with a 0 after each 0xFF as the scan's data has it.
+class BitWriter {
+public:
+    void put(quint32 value, int bits)
+    {
+        for (int i = bits - 1; i >= 0; --i) {
+            pending_ = pending_ << 1 | (value >> i & 1);
+            if (++count_ == 8)
+                flush();
+        }
+    }
+
+    /// The bits so far, the last byte filled with ones.
+    QByteArray finish()
+    {
+        while (count_ != 0)
+            put(1, 1);
+        return bytes_;
+    }
+
+private:
+    void flush()
+    {
+        bytes_ += char(pending_);
+        if (pending_ == 0xFF)
+            bytes_ += '\0';
+        pending_ = 0;
+        count_ = 0;
+    }
+
+    quint32 pending_ = 0;
+    int count_ = 0;
+    QByteArray bytes_;
+};
 
 /// Qt writes no CMYK, so libjpeg does, inverted as such files are: 255 is no ink.
 QByteArray cmykJpeg(QSize size)
@@ -384,6 +413,55 @@ QByteArray jpegOfScans(QSize size, int scans)
         });
 }
 
+QByteArray jpegOfEmptyScans(QSize size, int scans)
+{
+    // Of a value's bits, libjpeg leaves at most ten for later scans.
+    constexpr int LATER_BITS = 10;
+    constexpr int MOST_RUN = 32767;
+    const int blocks = ((size.width() + 7) / 8) * ((size.height() + 7) / 8);
+    const auto segment = [](int marker, const QByteArray& body) {
+        QByteArray bytes = QByteArray("\xFF") + char(marker) + QByteArray(2, '\0') + body;
+        qToBigEndian<quint16>(quint16(body.size() + 2), bytes.data() + 2);
+        return bytes;
+    };
+    const auto big = [](int value) { return QByteArray(1, char(value >> 8)) + char(value); };
+    // The only code of the first values is 0, one bit long, for a difference of nothing; each code of the others is
+    // four bits long and stands for a run of empty blocks of 2^n and n bits more.
+    QByteArray header = "\xFF\xD8" + segment(0xDB, '\0' + QByteArray(64, '\1')) +
+                        segment(0xC4, '\0' + QByteArray("\1", 1) + QByteArray(15, '\0') + '\0');
+    QByteArray runs;
+    for (int n = 0; n < 15; ++n)
+        runs += char(n << 4);
+    header += segment(0xC4, '\x10' + QByteArray(3, '\0') + char(15) + QByteArray(12, '\0') + runs);
+    header +=
+        segment(0xC2, '\x08' + big(size.height()) + big(size.width()) + QByteArray::fromHex("03011100021100031100"));
+
+    BitWriter firsts;
+    for (int i = 0; i < 3 * blocks; ++i)
+        firsts.put(0, 1);
+    QByteArray file = header + segment(0xDA, QByteArray::fromHex("03010002000300000000")) + firsts.finish();
+    BitWriter empty;
+    for (int left = blocks; left > 0;) {
+        const int run = std::min(left, MOST_RUN);
+        const int n = std::bit_width(unsigned(run)) - 1;
+        empty.put(n, 4);
+        empty.put(run - (1 << n), n);
+        left -= run;
+    }
+    const QByteArray emptyScan = empty.finish();
+    for (int component = 1, made = 1; component <= 3; ++component) {
+        for (int value = 1; value < 64; ++value) {
+            for (int bit = LATER_BITS; bit >= 0 && made < scans; --bit, ++made) {
+                const int high = bit == LATER_BITS ? 0 : bit + 1;
+                file += segment(0xDA, QByteArray("\1", 1) + char(component) + '\0' + char(value) + char(value) +
+                                          char(high << 4 | bit)) +
+                        emptyScan;
+            }
+        }
+    }
+    return file + "\xFF\xD9";
+}
+
 QByteArray jpegClaiming(QSize size, bool progressive)
 {
     QByteArray file = plainJpeg({64, 64}, progressive);
@@ -408,6 +486,43 @@ QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QB
     const QByteArray chunk = pngChunk(type, content.repeated(bytes / content.size()));
     const qsizetype afterHeader = 33;
     return plainPng(size).insert(afterHeader, chunk.repeated(count));
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    const QByteArray named = type + data;
+    const auto* bytes = reinterpret_cast<const Bytef*>(named.constData());
+    return bigEndian(data.size()) + named + bigEndian(crc32(0, bytes, named.size()));
+}
+
+QByteArray jpegBehindFakeFrame(const QByteArray& picture, bool withStrayBytes)
+{
+    // After the restart marker: the next marker itself, or two bytes that libjpeg passes over.
+    const QByteArray start = QByteArray("\xFF\xD8\xFF\xD0", 4) + (withStrayBytes ? QByteArray("\x01\x00", 2) : "");
+    // Where a walk lands that takes the two bytes after the marker for its length.
+    const qsizetype landing = 4 + (withStrayBytes ? 0x100 : 0xFFE0);
+    const QByteArray fake = QByteArray::fromHex("FFC20011080010001003012200021100031100"
+                                                "FFDA000C03010002110311003F00");
+    QByteArray segment = QByteArray("\xFF\xE0\xFF\xFF", 4) + QByteArray(0xFFFF - 2, '\0');
+    segment.replace(landing - start.size(), fake.size(), fake);
+    return start + segment + picture.mid(2);
+}
+
+QByteArray jpegWithTables(int count, int bytes)
+{
+    // A table of the first values, of one code one bit long.
+    const QByteArray table = QByteArray::fromHex("0001000000000000000000000000000000") + '\0';
+    const QByteArray tables = table.repeated(bytes / table.size());
+    QByteArray segment = QByteArray("\xFF\xC4\0\0", 4) + tables;
+    qToBigEndian<quint16>(quint16(tables.size() + 2), segment.data() + 2);
+    return plainJpeg({64, 64}).insert(2, segment.repeated(count));
+}
+
+QByteArray pngWithChunksAfterPixels(const QByteArray& picture, const QByteArray& type, int count, int bytes)
+{
+    constexpr qsizetype END_CHUNK = 12;
+    return QByteArray(picture).insert(picture.size() - END_CHUNK,
+                                      pngChunk(type, QByteArray(bytes, '\0')).repeated(count));
 }
 
 QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes)

@@ -38,6 +38,9 @@ QByteArray quarteredJpeg(QSize size, JpegKind kind);
 QByteArray plainJpeg(QSize size, bool progressive = false);
 /// A progressive JPEG of that many scans, up to 190, whose values are all but random.
 QByteArray jpegOfScans(QSize size, int scans);
+/// A grey progressive JPEG of that many scans, up to 2,080, in a few hundred kilobytes at any size: the colours' first
+/// values in one, then each other value in eleven of its own, from its high bits to its lowest, all of them empty.
+QByteArray jpegOfEmptyScans(QSize size, int scans);
 /// A small JPEG whose frame header claims `size`.
 QByteArray jpegClaiming(QSize size, bool progressive);
 /// A small JPEG with `count` segments of `marker`, each of `bytes`, before its frame, or for a progressive one before
@@ -45,6 +48,17 @@ QByteArray jpegClaiming(QSize size, bool progressive);
 QByteArray jpegWithSegments(int marker, int count, int bytes, bool progressive = false);
 /// A grey PNG with `count` chunks of `type` before its pixels, each of `bytes` that repeat `content`.
 QByteArray pngWithChunks(QSize size, const QByteArray& type, int count, const QByteArray& content, int bytes);
+/// A JPEG that reads one way to a walk of its markers and another to a decoder: after the start of the file, a restart
+/// marker, which has no length, perhaps two stray bytes, and an APP0 segment that holds a frame of 16 x 16 and its scan
+/// where a walk that took the next two bytes for a length would land; the decoder passes over all of them and reads the
+/// frame of `picture`.
+QByteArray jpegBehindFakeFrame(const QByteArray& picture, bool withStrayBytes = false);
+/// A small JPEG with `count` segments of Huffman tables, each of about `bytes` and whole, before its frame.
+QByteArray jpegWithTables(int count, int bytes = 65'000);
+/// A PNG chunk of that type and data, with its length and checksum.
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
+/// `picture`, a PNG, with `count` chunks of `type` and `bytes` each between its pixels and its end.
+QByteArray pngWithChunksAfterPixels(const QByteArray& picture, const QByteArray& type, int count, int bytes);
 /// A GIF whose one frame has `codeBytes` of codes, each of which makes thousands of pixels once the first have built
 /// so long a string.
 QByteArray gifOfLongCodes(QSize screen, QSize frame, int codeBytes);

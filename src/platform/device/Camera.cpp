@@ -38,7 +38,7 @@ public:
 private Q_SLOTS:
     void captured(const QString& path)
     {
-        UncaughtErrors::guard([&] { finish(read(path)); });
+        UncaughtErrors::guard([&] { finishWithFileAt(path); });
     }
 
 private:

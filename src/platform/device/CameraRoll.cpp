@@ -15,7 +15,7 @@ constexpr qreal GAP = 2;
 constexpr std::size_t MAX_PICTURES = 20'000;
 constexpr QColor EMPTY_CELL(0x3A, 0x3A, 0x3C);
 /// The file is read on the worker, so its header is not known here: a thumbnail counts as the most the codec allows,
-/// with its working copies.
+/// with its working copies, besides the file itself.
 constexpr qint64 THUMBNAIL_BYTES = 3 * PictureCodec::THUMBNAIL_LIMIT.bytes;
 
 QStringList picturesIn(const QString& folder)
@@ -72,11 +72,13 @@ private:
     {
         const QString name = QFileInfo(path).fileName();
         named(&cell, name)->setAccessible(QAccessible::Button, name);
-        cell.listeners.onTap(&cell, [this, path] { finish(read(path)); });
+        cell.listeners.onTap(&cell, [this, path] { finishWithFileAt(path); });
 
         const int pixels = qRound(side_ * Bitmap::pixelRatio());
+        const qint64 fileBytes = std::min(QFileInfo(path).size(), MAX_FILE_BYTES);
         pool_->run(
-            cell.listeners, THUMBNAIL_BYTES, [path, pixels] { return PictureCodec::thumbnail(read(path), pixels); },
+            cell.listeners, THUMBNAIL_BYTES + fileBytes,
+            [path, pixels] { return PictureCodec::thumbnail(read(path), pixels); },
             [&cell](const QImage& thumbnail) {
                 // A picture that cannot be shown leaves its cell blank, and can still be chosen.
                 if (!thumbnail.isNull())
@@ -84,7 +86,6 @@ private:
             });
     }
 
-    Inject<PicturePool> pool_;
     QString folder_;
     QString emptyText_;
     qreal side_;

@@ -2,10 +2,12 @@
 
 #include "platform/controls/Button.h"
 #include "platform/display/Stage.h"
+#include "platform/imaging/PicturePool.h"
 #include "platform/storage/StoreFile.h"
 
+#include <QFileInfo>
+
 namespace {
-constexpr qint64 MAX_FILE_BYTES = 256 << 20;
 constexpr QColor BACKDROP(0x1C, 0x1C, 0x1E);
 } // namespace
 
@@ -38,6 +40,13 @@ void PhotoDialog::finish(const QByteArray& file)
         return;
     dispose();
     done_(file);
+}
+
+void PhotoDialog::finishWithFileAt(const QString& path)
+{
+    const qint64 bytes = std::min(QFileInfo(path).size(), MAX_FILE_BYTES);
+    pool_->run(
+        listeners, bytes, [path] { return read(path); }, [this](const QByteArray& file) { finish(file); });
 }
 
 QByteArray PhotoDialog::read(const QString& path)

@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-#include <limits>
-
 /// How much a single decode may take.
 struct DecodeLimit {
     /// Even a decoder that reduces as it reads goes through every pixel, so this bounds the time.
@@ -11,7 +9,7 @@ struct DecodeLimit {
     qint64 bytes;
 };
 
-/// What decoding a file takes, as its header tells it.
+/// What decoding a file takes, as its decoder's own header read tells it.
 struct DecodePlan {
     /// Of the decoded picture; empty for a file that is refused.
     QSize size;
@@ -33,14 +31,15 @@ namespace PictureCodec {
 inline constexpr DecodeLimit SHOWN_LIMIT{64'000'000, 96 << 20};
 /// For the thumbnails of a grid, several of which are made at once: room for any camera's JPEG.
 inline constexpr DecodeLimit THUMBNAIL_LIMIT{SHOWN_LIMIT.sourcePixels, 48 << 20};
-/// For the user's own photos, which are published at full size: room for a 48-megapixel camera and then some.
-inline constexpr DecodeLimit OWN_LIMIT{std::numeric_limits<qint64>::max(), 512 << 20};
+/// For the user's own photos, which are published at full size: room for a 48-megapixel camera and then some. Each
+/// such photo is decoded whole and copied twice on its way to the form, so that a larger one is no photo at all.
+inline constexpr DecodeLimit OWN_LIMIT{100'000'000, 512 << 20};
 
-/// Reads the header alone. A JPEG, PNG or GIF file within the limit is planned at the smallest size that still covers
-/// `shown` (if given), and costed at what its kind takes to get there: JPEGs and PNGs of every kind are reduced while
-/// their rows are read, a GIF only once it is decoded whole.
+/// Reads the header alone, as the decoder does, and so belongs on a picture thread. A JPEG, PNG or GIF file within the
+/// limit is planned at the smallest size that still covers `shown` (if given), and costed at what its kind takes to
+/// get there: JPEGs and PNGs of every kind are reduced while their rows are read, a GIF only once it is decoded whole.
 DecodePlan plan(const QByteArray& file, QSize shown, DecodeLimit limit);
-/// The picture as stored, decoded as planned; a null image for a refused or broken file.
+/// The picture as stored, decoded as planned; a null image for a refused, broken or cut file.
 QImage decode(const QByteArray& file, QSize shown, DecodeLimit limit);
 /// Undoes an EXIF orientation, 1 to 8; any other value changes nothing.
 QImage upright(const QImage& picture, int orientation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/imaging/PictureCodec.h"
 #include "platform/wiring/ListenerSet.h"
 
 #include <QThreadPool>
@@ -37,6 +38,37 @@ public:
         start(
             owner, bytes, [result, work = std::move(work)] { *result = work(); },
             [result, done = std::move(done)] { done(*result); });
+    }
+
+    /// For work on a file that only its decoder can cost: `plan(file)` reads the header first, as a small job, and a
+    /// plan that is refused answers with an empty result; any other has `work(file)` run at the plan's cost. The file
+    /// counts in the budget of each job that holds it, whatever the picture inside it takes. It goes from job to job
+    /// and is let go by the last on its worker, since freeing a large one holds a thread for milliseconds.
+    template <class Plan, class Work, class Done>
+    void planAndRun(ListenerSet& owner, const QByteArray& file, Plan plan, Work work, Done done)
+    {
+        struct Planned {
+            DecodePlan decoding;
+            /// Only for a plan that is not refused; handed on to the work.
+            mutable QByteArray file;
+        };
+        const qint64 fileBytes = file.size();
+        const auto planned = [this, &owner, fileBytes, work = std::move(work), done](const Planned& planned) {
+            if (planned.decoding.isRefused()) {
+                done(std::invoke_result_t<Work, const QByteArray&>());
+                return;
+            }
+            run(
+                owner, planned.decoding.workBytes() + fileBytes,
+                [file = std::move(planned.file), work] { return work(file); }, done);
+        };
+        run(
+            owner, SMALL_JOB_BYTES + fileBytes,
+            [file, plan = std::move(plan)] {
+                const DecodePlan decoding = plan(file);
+                return Planned{decoding, decoding.isRefused() ? QByteArray() : file};
+            },
+            planned);
     }
 
     bool isBusy() const { return !waiting_.empty(); }

@@ -8,6 +8,8 @@
 /// each. What its records may take once read is bounded too, by `MAX_RECORD_BYTES` (176 MB): that list takes 86 MB
 /// of them, where 60 MB of empty objects would take 3 GB.
 inline constexpr qsizetype MAX_ANSWER_BYTES = 64 << 20;
+/// Far more than a listing's photo takes, or a camera's.
+inline constexpr qsizetype LARGE_ANSWER_BYTES = 8 << 20;
 
 struct HttpRequest {
     QByteArray method = "GET";
@@ -18,6 +20,10 @@ struct HttpRequest {
     /// Whether the answer may come compressed, to be unpacked as it arrives. A picture is compressed already: it is
     /// asked for without a content coding, and kept as it comes, so that a packed one is no picture at all.
     bool acceptsContentCoding = true;
+    /// Whether the answer, once it is found to be over `LARGE_ANSWER_BYTES`, comes only while no other such answer is
+    /// coming, and waits until then without counting as stalled. A photo is held whole until it is decoded, and the
+    /// photos of a few cards, each padded to the cap, would hold hundreds of megabytes at once.
+    bool takesTurnsWhenLarge = false;
 
     /// Whether the request only reads, and so may be repeated and redirected.
     bool isSafe() const { return method == "GET" || method == "HEAD"; }

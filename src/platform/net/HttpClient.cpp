@@ -60,7 +60,10 @@ private:
             if (found == jobs_.end())
                 continue;
             const std::shared_ptr<Job> job = found->second;
-            job->stallWatch->moved(moved.moved);
+            if (moved.isWaiting)
+                job->stallWatch->restart();
+            else
+                job->stallWatch->moved(moved.moved);
             if (job->progress)
                 UncaughtErrors::guard([&] { job->progress(moved.loaded, moved.announced); });
         }

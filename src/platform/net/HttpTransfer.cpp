@@ -1,13 +1,14 @@
 #include "platform/net/HttpTransfer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 constexpr long MAX_REDIRECTS = 5;
 } // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request, const QByteArray& userAgent)
-    : request_(std::move(request)), url_(request_.url)
+HttpTransfer::HttpTransfer(HttpRequest request, const QByteArray& userAgent, TurnTaker takeTurn)
+    : request_(std::move(request)), url_(request_.url), takeTurn_(std::move(takeTurn))
 {
     // Left without an address, the transfer fails like any other.
     if (url_.isValid())
@@ -97,6 +98,14 @@ std::size_t HttpTransfer::receive(char* data, std::size_t, std::size_t size, voi
     if (announced > MAX_ANSWER_BYTES || static_cast<qsizetype>(size) > MAX_ANSWER_BYTES - body.size()) {
         transfer.tooLarge_ = true;
         return 0;
+    }
+    const qint64 coming = std::max(announced, static_cast<qint64>(body.size() + static_cast<qsizetype>(size)));
+    if (transfer.request_.takesTurnsWhenLarge && !transfer.hasTurn_ && coming > LARGE_ANSWER_BYTES) {
+        transfer.hasTurn_ = transfer.takeTurn_();
+        transfer.isWaiting_ = !transfer.hasTurn_;
+        // libcurl keeps these bytes and hands them over again once the transfer is resumed.
+        if (transfer.isWaiting_)
+            return CURL_WRITEFUNC_PAUSE;
     }
     if (body.isEmpty() && announced > 0)
         body.reserve(announced);

@@ -3,11 +3,16 @@
 #include "platform/net/CurlUrl.h"
 #include "platform/net/Http.h"
 
+#include <functional>
+
 /// One request as a configured libcurl handle, with the answer it has gathered so far. Only the network thread makes,
 /// drives and ends one.
 class HttpTransfer {
 public:
-    HttpTransfer(HttpRequest request, const QByteArray& userAgent);
+    /// Whether a large answer may come now; if not, libcurl holds it until the network thread resumes the transfer.
+    using TurnTaker = std::function<bool()>;
+
+    HttpTransfer(HttpRequest request, const QByteArray& userAgent, TurnTaker takeTurn);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer();
@@ -20,6 +25,8 @@ public:
     qint64 bytesAnnounced() const;
     /// Whether the answer was given up for growing over the cap, which fails the transfer.
     bool wasTooLarge() const { return tooLarge_; }
+    /// Whether it waits for its turn to take in a large answer.
+    bool isWaiting() const { return isWaiting_; }
     HttpResponse takeResponse();
 
 private:
@@ -31,4 +38,7 @@ private:
     curl_slist* headers_ = nullptr;
     QByteArray body_;
     bool tooLarge_ = false;
+    TurnTaker takeTurn_;
+    bool hasTurn_ = false;
+    bool isWaiting_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransfer.h"
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -53,6 +54,8 @@ void NetworkThread::run(const std::function<void()>& ready)
         const auto interval = static_cast<int>(PROGRESS_INTERVAL.count());
         curl_multi_poll(multi_, nullptr, 0, running_.empty() ? IDLE_WAIT_MS : interval, nullptr);
     }
+    // None is resumed on the way out.
+    waitingForTurn_.clear();
     while (!running_.empty())
         end(running_.begin()->first);
     curl_multi_cleanup(multi_);
@@ -66,7 +69,8 @@ bool NetworkThread::carryOut()
         orders = std::exchange(orders_, {});
     }
     for (auto& [id, request] : orders.starts) {
-        auto transfer = std::make_unique<HttpTransfer>(std::move(request), userAgent_);
+        auto transfer =
+            std::make_unique<HttpTransfer>(std::move(request), userAgent_, [this, id] { return takeTurn(id); });
         ids_[transfer->handle()] = id;
         curl_multi_add_handle(multi_, transfer->handle());
         running_[id] = {std::move(transfer)};
@@ -85,6 +89,34 @@ void NetworkThread::end(quint64 id)
     curl_multi_remove_handle(multi_, handle);
     ids_.erase(handle);
     running_.erase(found);
+    std::erase(waitingForTurn_, id);
+    if (largeTurn_ == id)
+        passTurn();
+}
+
+bool NetworkThread::takeTurn(quint64 id)
+{
+    if (largeTurn_ == 0 || largeTurn_ == id) {
+        largeTurn_ = id;
+        return true;
+    }
+    if (std::ranges::find(waitingForTurn_, id) == waitingForTurn_.end())
+        waitingForTurn_.push_back(id);
+    return false;
+}
+
+void NetworkThread::passTurn()
+{
+    largeTurn_ = 0;
+    while (largeTurn_ == 0 && !waitingForTurn_.empty()) {
+        const quint64 next = waitingForTurn_.front();
+        waitingForTurn_.pop_front();
+        if (const auto found = running_.find(next); found != running_.end()) {
+            // Given before the resumed transfer asks again, which it may do at once.
+            largeTurn_ = next;
+            curl_easy_pause(found->second.transfer->handle(), CURLPAUSE_CONT);
+        }
+    }
 }
 
 void NetworkThread::collectFinished()
@@ -110,8 +142,9 @@ void NetworkThread::reportProgress()
     std::vector<Moved> moved;
     for (auto& [id, running] : running_) {
         const HttpTransfer& transfer = *running.transfer;
-        if (const qint64 bytes = transfer.bytesMoved(); std::exchange(running.reported, bytes) != bytes)
-            moved.push_back({id, bytes, transfer.bytesLoaded(), transfer.bytesAnnounced()});
+        const qint64 bytes = transfer.bytesMoved();
+        if (std::exchange(running.reported, bytes) != bytes || transfer.isWaiting())
+            moved.push_back({id, bytes, transfer.bytesLoaded(), transfer.bytesAnnounced(), transfer.isWaiting()});
     }
     if (moved.empty())
         return;

@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -26,6 +27,8 @@ public:
         qint64 moved = 0;
         qint64 loaded = 0;
         qint64 announced = -1;
+        /// Waiting for its turn to take in a large answer, which is no stall.
+        bool isWaiting = false;
     };
     using Finished = std::function<void(quint64 id, HttpResponse response)>;
     using Progressed = std::function<void(const std::vector<Moved>& transfers)>;
@@ -60,6 +63,9 @@ private:
     /// False once the thread is to end.
     bool carryOut();
     void end(quint64 id);
+    /// Whether the transfer may take in a large answer now; if not, it is resumed in its turn.
+    bool takeTurn(quint64 id);
+    void passTurn();
     void collectFinished();
     void reportProgress();
     void tell(std::function<void()> report);
@@ -77,6 +83,9 @@ private:
     // The thread's own.
     std::map<quint64, Running> running_;
     std::map<CURL*, quint64> ids_;
+    /// The transfer that takes in a large answer, 0 for none, and those that wait to, in the order they came.
+    quint64 largeTurn_ = 0;
+    std::deque<quint64> waitingForTurn_;
     std::chrono::steady_clock::time_point lastReport_;
 
     std::thread thread_;

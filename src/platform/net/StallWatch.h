@@ -10,10 +10,10 @@ public:
 
     /// All the bytes moved so far.
     void moved(qint64 total);
-
-private:
+    /// Starts the time again, for a transfer that waited on purpose.
     void restart();
 
+private:
     Clock& clock_;
     const Duration limit_;
     const qint64 enough_;
