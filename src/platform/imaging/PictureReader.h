@@ -11,8 +11,9 @@
 /// and refuses a file that breaks off. Any bytes are safe to give; used on one thread at a time.
 class PictureReader {
 public:
-    /// Far more than any camera or encoder writes before a picture's pixels; a header of more is refused unread.
-    static constexpr qint64 MOST_HEADER_BYTES = 4 << 20;
+    /// Far more than any camera or encoder writes before a picture's pixels, the depth maps that some cameras
+    /// keep in their metadata among them; a header of more is refused unread.
+    static constexpr qint64 MOST_HEADER_BYTES = 16 << 20;
     /// Pieces before the pixels, for a decoder that keeps or checks each: a picture's header has a few dozen.
     static constexpr int MOST_PIECES = 1000;
 
