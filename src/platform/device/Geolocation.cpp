@@ -1,24 +1,12 @@
 #include "platform/device/Geolocation.h"
 
 #include "platform/wiring/Log.h"
+#include "platform/wiring/QuietLog.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QGeoPositionInfoSource>
 
 namespace {
-
-thread_local bool isSourceThread = false;
-
-/// Qt's position plug-ins warn about every receiver and service that they do not find, which is no fault here.
-void quietenThisThread()
-{
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!isSourceThread || debugLog().isDebugEnabled())
-                previous(type, context, message);
-        });
-    isSourceThread = true;
-}
 
 void startSource(QObject* parent, Duration interval, const std::function<void(GeoPosition)>& report)
 {
@@ -59,7 +47,8 @@ void Geolocation::watch(ListenerSet& owner, Duration interval, std::function<voi
         });
     };
     QMetaObject::invokeMethod(holder, [=] {
-        quietenThisThread();
+        // Qt's position plug-ins warn about every receiver and service that they do not find, which is no fault here.
+        QuietLog::onThisThreadWhile([] { return !debugLog().isDebugEnabled(); });
         startSource(holder, interval, report);
     });
 }
