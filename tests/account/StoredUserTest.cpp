@@ -4,6 +4,7 @@
 #include "models/SearchModel.h"
 #include "platform/storage/SlicedJson.h"
 #include "support/HeldTimer.h"
+#include "support/Sanitizer.h"
 #include "views/LogInView.h"
 #include "views/ProfileView.h"
 #include "views/TutorialView.h"
@@ -209,7 +210,9 @@ TEST_F(StoredUser, StoringALongListHoldsTheMainThreadOnlyBriefly)
         step(1ms);
         longestTurn = std::max(longestTurn, timer.nsecsElapsed());
     }
-    EXPECT_LT(longestTurn, writing / 4);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(longestTurn, writing / 4);
+    }
     std::cout << "Writing at once: " << writing / 1000 << " us; longest turn: " << longestTurn / 1000 << " us\n";
     EXPECT_EQ(stored("savedUser")["savedProperties"]["saved_properties_ids"].size(), 1'000'000);
 }
