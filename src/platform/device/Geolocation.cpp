@@ -1,5 +1,6 @@
 #include "platform/device/Geolocation.h"
 
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/Log.h"
 #include "platform/wiring/QuietLog.h"
 #include "platform/wiring/UncaughtErrors.h"
@@ -41,14 +42,15 @@ void Geolocation::watch(ListenerSet& owner, Duration interval, std::function<voi
 
     // A QThread object belongs to the thread that made it, so a call queued on it runs on the main thread.
     const auto report = [this, binding, onUpdate = std::move(onUpdate)](GeoPosition position) {
-        QMetaObject::invokeMethod(&thread_, [=] {
+        QMetaObject::invokeMethod(&thread_, handedOver([=] {
             if (binding->isActive())
                 UncaughtErrors::guard([&] { onUpdate(position); });
-        });
+        }));
     };
-    QMetaObject::invokeMethod(holder, [=] {
+    const auto start = [=] {
         // Qt's position plug-ins warn about every receiver and service that they do not find, which is no fault here.
         QuietLog::onThisThreadWhile([] { return !debugLog().isDebugEnabled(); });
         startSource(holder, interval, report);
-    });
+    };
+    QMetaObject::invokeMethod(holder, handedOver(start));
 }

@@ -1,5 +1,6 @@
 #include "platform/storage/KeychainSecrets.h"
 
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QCoreApplication>
@@ -239,18 +240,15 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
         }
     };
     if (!hasSessionBus()) {
-        QMetaObject::invokeMethod(
-            &answerContext(),
-            [answer] {
-                answer({Outcome::NoService, {}, "There is no session bus."});
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&answerContext(), handedOver([answer] {
+            answer({Outcome::NoService, {}, "There is no session bus."});
+        }),
+                                  Qt::QueuedConnection);
         return;
     }
     running_->add();
     QMetaObject::invokeMethod(
-        &keyringContext(),
-        [makeJob = std::move(makeJob), answer = std::move(answer), running = running_] {
+        &keyringContext(), handedOver([makeJob = std::move(makeJob), answer = std::move(answer), running = running_] {
             QKeychain::Job* job = makeJob();
             // Never into a settings file in the clear: the caller has a fallback of its own.
             job->setInsecureFallback(false);
@@ -265,11 +263,11 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
                 else if (result.outcome == Outcome::NoService && isServiceThere())
                     result.outcome = Outcome::Refused;
                 // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
-                QMetaObject::invokeMethod(
-                    &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(&answerContext(), handedOver([answer, result] { answer(result); }),
+                                          Qt::QueuedConnection);
                 running->end();
             });
             job->start();
-        },
+        }),
         Qt::QueuedConnection);
 }
