@@ -8,6 +8,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(DOMIVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(DOMIVO_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Designated initialisers leave out the members that keep their defaults on purpose.
@@ -24,6 +25,11 @@ if(DOMIVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(DOMIVO_SANITIZE_THREADS)
+    # Without optimisation the instrumented code runs some twenty times slower than it does here.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g1 -O1)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

@@ -3,6 +3,7 @@
 #include "customComponents/CustomTextInputField.h"
 #include "events/PopUpEvent.h"
 #include "support/HeldTimer.h"
+#include "support/Sanitizer.h"
 #include "views/HomeView.h"
 #include "views/ProfileView.h"
 
@@ -100,7 +101,9 @@ TEST_F(Registration, ALargeRefusalIsReadWhileTheScreenGoesOn)
         longestTurn = std::max(longestTurn, timer.nsecsElapsed());
     }
     EXPECT_EQ(popupText(), "Taken");
-    EXPECT_LT(longestTurn, reading / 4);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(longestTurn, reading / 4);
+    }
 }
 
 TEST_F(Registration, ChecksEmptinessThenThePhoneThenThePasswords)

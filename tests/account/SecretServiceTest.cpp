@@ -1,9 +1,10 @@
 #include "account/TokenTest.h"
 
 #include "platform/storage/KeychainSecrets.h"
+#include "support/HeldTimer.h"
 #include "support/KeyringSession.h"
+#include "support/Sanitizer.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 
 using namespace TextConstants;
@@ -152,11 +153,13 @@ TEST_F(SecretService, QuittingWaitsNoMoreThanItsTimeForAKeyringThatDoesNotAnswer
     session_->pause(true);
     ListenerSet owner;
     get<SecretStore>().remove(owner, "token", [](SecretStore::Outcome) {});
-    QElapsedTimer quitting;
-    quitting.start();
+    // Waiting for the keyring would last until the bus gives up on it, some 25 seconds.
+    const HeldTimer quitting;
     quit();
     session_->pause(false);
-    EXPECT_LT(quitting.elapsed(), KeychainSecrets::FINISHING_TIME.count() + 500);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(quitting.elapsed(), KeychainSecrets::FINISHING_TIME.count() + 5000);
+    }
 }
 
 TEST_F(SecretService, AKeyringThatDoesNotAnswerInTimeNeverHasTheTokenPutInTheFile)

@@ -319,3 +319,23 @@ TEST_F(MapTest, MarkersOfListingsWithLongAddressesTakeLessThanAFrame)
         EXPECT_LT(longest, MOST_TURN_NS);
     }
 }
+
+TEST_F(MapTest, TheMapNeverHoldsTheKeyboardFocusHoweverTabsAndTouchesCome)
+{
+    launch();
+    openMapSearch();
+    page.ready();
+    const WebView& map = *all<WebView>(&stage().nativeLayer()).front();
+    const auto focusIsInMap = [&] {
+        const QQuickItem* focused = stage().activeFocusItem();
+        return focused && map.isAncestorOf(focused);
+    };
+    // A touch on the page would hand the focus to the engine, whose own Tab hand-off then runs.
+    for (int round = 0; round < 200; ++round) {
+        if (round % 10 == 0)
+            tapAt({240, 600});
+        key(round % 3 == 0 ? Qt::Key_Backtab : Qt::Key_Tab);
+        step(16ms);
+        ASSERT_FALSE(focusIsInMap()) << round;
+    }
+}

@@ -2,6 +2,7 @@
 #include "platform/storage/SlicedJson.h"
 #include "platform/storage/StoreFile.h"
 #include "support/Logged.h"
+#include "support/Patience.h"
 #include "support/Sanitizer.h"
 #include "support/SmallDisk.h"
 
@@ -53,7 +54,7 @@ mode_t modeOf(const QString& path)
 
 void waitForWrites()
 {
-    const QDeadlineTimer deadline(10s);
+    const QDeadlineTimer deadline(PATIENCE);
     while (DeviceStore::isWriting() && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
         QThread::usleep(100);
@@ -77,7 +78,7 @@ int statusOfChild(const std::function<int()>& work)
         const rlimit memory{4ULL << 30, 4ULL << 30};
         if (!IS_SANITIZED)
             setrlimit(RLIMIT_DATA, &memory);
-        alarm(10);
+        alarm(PATIENCE_SECONDS);
         // Nothing may go back into the test's own frames.
         try {
             _exit(work());
@@ -254,12 +255,12 @@ TEST_F(StoreOnASmallDisk, AWriteThatFailedLandsOnceTheDiskHasRoomThoughNothingCh
             ASSERT_EQ(DeviceStore(folder, "s")["key"].text(), "old");
             QFile::remove(folder.filePath("filler"));
             if (whileRunning) {
-                const QDeadlineTimer deadline(10s);
+                const QDeadlineTimer deadline(PATIENCE);
                 while (contentOf(path).size() < 10'000 && !deadline.hasExpired())
                     QThread::msleep(10);
             }
         }
-        DeviceStore::finishWrites(5s);
+        DeviceStore::finishWrites(PATIENCE);
         EXPECT_EQ(DeviceStore(folder, "s")["key"].text().size(), 10'000);
     }
 }
@@ -296,7 +297,7 @@ TEST(DeviceStore, AStoreOpenedByAnotherProcessLeavesItsWritesUnderWayWhole)
     // The other process writes the store again and again while this one opens it, as a second start would.
     const pid_t writer = fork();
     if (writer == 0) {
-        alarm(20);
+        alarm(PATIENCE_SECONDS);
         int failures = 0;
         for (int write = 0; write < 100; ++write)
             failures += StoreFile::replace(folder.path(), path, text).isEmpty() ? 0 : 1;
@@ -322,7 +323,7 @@ TEST(DeviceStore, AFlushUnderWayIsFinishedWhenTheStoreEnds)
         store.set("key", QString(1'000'000, 'x'));
         store.flush();
     }
-    DeviceStore::finishWrites(5s);
+    DeviceStore::finishWrites(PATIENCE);
     EXPECT_EQ(contentOf(folder.filePath("s.json")).size(), 1'000'010);
 }
 

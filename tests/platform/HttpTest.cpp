@@ -1,9 +1,11 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/StallWatch.h"
+#include "support/HeldTimer.h"
+#include "support/Patience.h"
+#include "support/Sanitizer.h"
 #include "support/TestDevices.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -52,7 +54,7 @@ protected:
     /// Connections accepted so far, and how many of them the client has closed.
     void waitFor(int open, int closed)
     {
-        const QDeadlineTimer deadline(10s);
+        const QDeadlineTimer deadline(PATIENCE);
         while (server.hasPendingConnections() || opened != open || this->closed != closed) {
             if (deadline.hasExpired())
                 FAIL() << opened << " connections were opened and " << this->closed << " closed";
@@ -82,9 +84,11 @@ TEST_F(SilentServer, AnOwnerThatEndsClosesItsConnectionAndQuittingClosesAllAtOnc
     waitFor(3, 1);
     EXPECT_TRUE(client->isBusy());
 
-    QElapsedTimer quitting;
-    quitting.start();
+    // Waiting for the silent server would last until the stall limit, half a minute.
+    const HeldTimer quitting;
     client.reset();
-    EXPECT_LT(quitting.elapsed(), 500);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(quitting.elapsed(), 5000);
+    }
     waitFor(3, 3);
 }

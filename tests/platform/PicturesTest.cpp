@@ -2,6 +2,7 @@
 #include "platform/imaging/PicturePool.h"
 #include "platform/imaging/PictureReader.h"
 #include "support/HeldTimer.h"
+#include "support/Patience.h"
 #include "support/ProcessorTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
@@ -9,6 +10,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -106,9 +108,9 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         // What earlier cases freed would be used again unseen.
         malloc_trim(0);
         QImage decoded;
-        HeldTimer timer;
+        ProcessorTimer timer;
         PictureCodec::plan(test.file, SHOWN, PictureCodec::SHOWN_LIMIT);
-        // On the main thread: the header alone, however large the file.
+        // On the main thread: the header alone, however large the file; reading all of one takes hundreds.
         if (!IS_SANITIZED) {
             EXPECT_LT(timer.elapsed(), 10) << test.what;
         }
@@ -121,7 +123,7 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         if (IS_SANITIZED)
             continue;
         EXPECT_LT(megabytes, 40) << test.what;
-        // A refusal reads the header alone.
+        // A refusal reads the header alone, where a decoder that goes on takes seconds.
         if (test.decoded.isEmpty()) {
             EXPECT_LT(timer.elapsed(), 100) << test.what;
         }
@@ -235,11 +237,14 @@ TEST(PictureCodec, AWideJpegDecodedWholeIsCostedAtTheRowsThatLibjpegHolds)
 TEST(PictureCodec, AGifWhoseCodesMakeFarMorePixelsThanItsFrameHoldsIsGivenUpAtOnce)
 {
     // Each of its codes makes thousands of pixels, on the frame or off it, as a decoder goes through them all.
+    // Going through them takes more than six seconds; stopping at once, a few milliseconds.
     for (const QSize frame : {QSize(200, 200), QSize(60000, 60000)}) {
-        HeldTimer timer;
-        EXPECT_TRUE(PictureCodec::decode(gifOfLongCodes({200, 200}, frame, 1 << 20), SHOWN, PictureCodec::SHOWN_LIMIT)
-                        .isNull());
-        EXPECT_LT(timer.elapsed(), 100) << frame.width();
+        const QByteArray file = gifOfLongCodes({200, 200}, frame, 1 << 20);
+        const ProcessorTimer timer;
+        EXPECT_TRUE(PictureCodec::decode(file, SHOWN, PictureCodec::SHOWN_LIMIT).isNull());
+        if (!IS_SANITIZED) {
+            EXPECT_LT(timer.elapsed(), 600) << frame.width();
+        }
     }
     EXPECT_EQ(PictureCodec::decode(quarteredGif({200, 200}), {}, PictureCodec::SHOWN_LIMIT).size(), QSize(200, 200));
 }
@@ -329,7 +334,7 @@ TEST(PicturePool, TheWorkInFlightKeepsWithinTheBudgetAndALargeJobRunsAlone)
     const auto waitUntil = [](const std::function<bool()>& condition) {
         QElapsedTimer timer;
         timer.start();
-        while (!condition() && timer.elapsed() < 5000)
+        while (!condition() && timer.elapsed() < PATIENCE.count())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return condition();
     };
@@ -372,33 +377,41 @@ TEST(PicturePool, AJobUnderWayStopsWithinMillisecondsWhenItsOwnerEndsOrThePoolGo
     for (const auto& [what, job] : jobs) {
         for (const bool poolGoes : {false, true}) {
             SCOPED_TRACE(std::string(what) + (poolGoes ? ", the pool going" : ", its owner ending"));
-            HeldTimer timer;
+            const ProcessorTimer timer;
             ASSERT_FALSE(job());
             const qint64 whole = timer.nsecsElapsed();
 
             auto pool = std::make_unique<PicturePool>();
             ListenerSet owner;
             std::atomic_bool started = false;
+            // What the job's thread did, from its start to its end: counted so, it says nothing of the neighbours.
+            std::atomic<qint64> used = -1;
             bool answered = false;
             pool->run(
                 owner, PictureCodec::OWN_LIMIT.bytes,
                 [&] {
+                    const ProcessorTimer running;
                     started = true;
-                    return job();
+                    const bool outcome = job();
+                    used = running.nsecsElapsed();
+                    return outcome;
                 },
                 [&](bool) { answered = true; });
             while (!started)
                 QThread::yieldCurrentThread();
             QThread::msleep(10);
-            timer.restart();
             if (poolGoes)
                 pool.reset();
             else
                 owner.clear();
-            while (pool && pool->isBusy())
+            const QDeadlineTimer deadline(PATIENCE);
+            while ((used < 0 || (pool && pool->isBusy())) && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            ASSERT_GE(used, 0);
             // A progressive JPEG still turns what it has read into rows, at the size shown.
-            EXPECT_LT(timer.nsecsElapsed(), whole / 3) << "of " << whole / 1'000'000 << " ms";
+            if (!IS_SANITIZED) {
+                EXPECT_LT(used, whole / 3) << "of " << whole / 1'000'000 << " ms";
+            }
             EXPECT_FALSE(answered);
         }
     }

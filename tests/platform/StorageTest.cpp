@@ -2,7 +2,8 @@
 #include "platform/device/Analytics.h"
 #include "platform/storage/LocaleManager.h"
 #include "support/AppTest.h"
-#include "support/HeldTimer.h"
+#include "support/ProcessorTimer.h"
+#include "support/Sanitizer.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -44,14 +45,16 @@ TEST(Record, ALargeAnswerIsReleasedOffTheThreadThatDropsIt)
 {
     const QByteArray json =
         '[' + QByteArray(R"({"id":1,"images":[{"url":"/photos/1.jpg"}]},)").repeated(100'000) + "{}]";
-    HeldTimer timer;
-    timer.start();
+    ProcessorTimer timer;
     Record page = Record::parse(json);
     const qint64 reading = timer.nsecsElapsed();
 
+    // Freeing it here would take about a third of what reading it took.
     timer.restart();
     page = {};
-    EXPECT_LT(timer.nsecsElapsed(), reading / 50);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(timer.nsecsElapsed(), reading / 50);
+    }
     while (Record::isReleasing())
         QThread::msleep(1);
 }
@@ -124,8 +127,7 @@ TEST(Record, AReadingThatIsCancelledStopsAtOnce)
 {
     const QByteArray json = '[' + QByteArray("0,").repeated(1'000'000) + "0]";
     std::atomic_bool cancelled = false;
-    HeldTimer timer;
-    timer.start();
+    ProcessorTimer timer;
     const Reading whole = Record::read(json, {.cancelled = &cancelled});
     const qint64 reading = timer.nsecsElapsed();
     ASSERT_TRUE(whole.value);
@@ -134,7 +136,9 @@ TEST(Record, AReadingThatIsCancelledStopsAtOnce)
     timer.restart();
     const Reading stopped = Record::read(json, {.cancelled = &cancelled});
     EXPECT_EQ(stopped.outcome, Reading::Outcome::Cancelled);
-    EXPECT_LT(timer.nsecsElapsed(), reading / 100);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(timer.nsecsElapsed(), reading / 100);
+    }
 }
 
 TEST(ResultsModel, ATextThatIsNotJsonSpoilsNoPage)

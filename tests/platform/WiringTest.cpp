@@ -1,9 +1,13 @@
 #include "platform/display/FrameLoop.h"
+#include "platform/imaging/Cancellation.h"
 #include "platform/wiring/Injector.h"
 #include "platform/wiring/UncaughtErrors.h"
+#include "support/Logged.h"
 #include "support/TestDevices.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -87,4 +91,34 @@ TEST(FrameLoop, TweensAndDelayedCallsStandStillWhileItIsStopped)
     EXPECT_EQ(value, 100);
     EXPECT_TRUE(called);
     EXPECT_FALSE(owner.isActive());
+}
+
+TEST(QuietLog, WhatACancelledJobSaysIsDroppedAndWhatOtherThreadsSayMeanwhileGoesOn)
+{
+    const Logged logged;
+    constexpr int THREADS = 4;
+    constexpr int LINES_AFTER = 200;
+    // Relaxed on purpose: a thread must not owe its view of the handlers to this flag.
+    std::atomic_bool jobStarted = false;
+    std::atomic_int lines = 0;
+    {
+        std::vector<std::jthread> loggers;
+        for (int i = 0; i < THREADS; ++i) {
+            loggers.emplace_back([&] {
+                for (int after = 0; after < LINES_AFTER; after += jobStarted.load(std::memory_order_relaxed) ? 1 : 0) {
+                    qWarning("beside");
+                    lines.fetch_add(1, std::memory_order_relaxed);
+                }
+            });
+        }
+        const std::atomic_bool cancelled = true;
+        const Cancellation::Scope job(cancelled);
+        jobStarted.store(true, std::memory_order_relaxed);
+        qWarning("cut short");
+    }
+    qWarning("after the job");
+
+    EXPECT_EQ(logged.holding("beside").size(), lines.load());
+    EXPECT_TRUE(logged.holding("cut short").isEmpty());
+    EXPECT_EQ(logged.holding("after the job").size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "results/ListTest.h"
 #include "support/HeldTimer.h"
 #include "support/Logged.h"
+#include "support/Sanitizer.h"
 #include "support/SmallDisk.h"
 
 using namespace TextConstants;
@@ -89,7 +90,9 @@ TEST_F(SavingTest, AVeryLongListOfSavedIdsCostsACardNothing)
     timer.restart();
     for (int card = 0; card < 1000; ++card)
         ASSERT_TRUE(found && get<UserModel>().isSaved(47) && !get<UserModel>().isSaved(48));
-    EXPECT_LT(timer.nsecsElapsed(), scan);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(timer.nsecsElapsed(), scan);
+    }
 
     search(47, 49, Screen::ResultsView);
     EXPECT_TRUE(holds(item(0), "checkImage"));

@@ -4,11 +4,9 @@
 #include "flows/PageWalk.h"
 #include "flows/Portal.h"
 #include "platform/net/AnswerPool.h"
-#include "support/HeldTimer.h"
+#include "support/ProcessorTimer.h"
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
-
-#include <QElapsedTimer>
 
 using Kind = portal::Fault::Kind;
 using namespace TextConstants;
@@ -66,8 +64,8 @@ TEST_F(AnswerBudget, TinyRecordsFailTheRequestOnceQuicklyAndWithinTheBudget)
         std::optional<bool> outcome;
         const auto succeeded = [&](const Record&) { outcome = true; };
         const auto failed = [&] { outcome = false; };
-        QElapsedTimer timer;
-        timer.start();
+        // Read to its end, or asked again, such an answer takes the process many seconds more.
+        const ProcessorTimer timer(ProcessorTimer::Of::Process);
 
         const double growth = peakGrowthMegabytes([&] {
             api().get(address).withFormat().resending().send(owner, succeeded, failed);
@@ -146,8 +144,8 @@ TEST_F(AnswerBudget, QuittingWhileALongAnswerIsReadEndsAtOnce)
     settle();
     const QByteArray json =
         '[' + QByteArray(R"({"description":")" + QString(1000, u'ж').toUtf8() + "\"},").repeated(20'000) + "{}]";
-    HeldTimer timer;
-    timer.start();
+    // Counted in what the whole process does, so that the pool's thread is counted too, and not its neighbours.
+    ProcessorTimer timer(ProcessorTimer::Of::Process);
     Record::read(json);
     const qint64 whole = timer.elapsed();
 
@@ -155,7 +153,9 @@ TEST_F(AnswerBudget, QuittingWhileALongAnswerIsReadEndsAtOnce)
     get<AnswerPool>().parse(owner, json, [](const Reading&) { ADD_FAILURE(); });
     timer.restart();
     quit();
-    EXPECT_LT(timer.elapsed(), whole / 4);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(timer.elapsed(), whole / 4);
+    }
 }
 
 TEST_F(AnswerBudget, AnswersReadSideBySideStayWithinOneBudget)

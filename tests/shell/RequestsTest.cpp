@@ -15,6 +15,7 @@
 #include "support/Gzip.h"
 #include "support/HeldTimer.h"
 #include "support/HostileAnswers.h"
+#include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 #include "views/ListScreens.h"
 #include "views/SearchView.h"
@@ -134,7 +135,9 @@ TEST_F(Requests, TheScreenGoesOnWhileALargeAnswerIsRead)
         longestTurn = std::max(longestTurn, timer.nsecsElapsed());
     }
     EXPECT_EQ((*listed)["results"].size(), 100'000);
-    EXPECT_LT(longestTurn, reading / 4);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(longestTurn, reading / 4);
+    }
 }
 
 TEST_F(Requests, AnswersAreReadInTheirOrderAndNeverHandedToAnOwnerThatEnded)
@@ -460,5 +463,7 @@ TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
         timed([&] { step(16ms); });
     }
     // Inflating it on the main thread would take longer than that.
-    EXPECT_LT(longestPiece, inflating / 2);
+    if (!IS_SANITIZED) {
+        EXPECT_LT(longestPiece, inflating / 2);
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/net/AnswerPool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DeviceStore.h"
+#include "support/Patience.h"
 #include "views/ErrorPopupView.h"
 #include "views/HeaderView.h"
 
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr Duration FRAME = 16ms;
-/// Real time; generous, because sanitizers and a busy machine slow everything down.
-constexpr Duration PATIENCE = 40s;
 /// Time on the driver's clock; beyond it, a wait goes on at the real pace so that the application stays awake.
 constexpr Duration MAX_SKIP = 20s;
 

@@ -1,5 +1,7 @@
 #include "support/KeyringSession.h"
 
+#include "support/Patience.h"
+
 #include <gio/gio.h>
 
 #include <QDeadlineTimer>
@@ -84,7 +86,7 @@ void KeyringSession::startBus()
 
     prepare(bus_, "bus");
     bus_.start("dbus-daemon", {"--nofork", "--print-address=1", "--config-file=" + configuration.fileName()});
-    for (const QDeadlineTimer deadline(10s); !bus_.canReadLine() && !deadline.hasExpired();)
+    for (const QDeadlineTimer deadline(PATIENCE); !bus_.canReadLine() && !deadline.hasExpired();)
         bus_.waitForReadyRead(100);
     address_ = QString::fromLocal8Bit(bus_.readLine()).trimmed();
     if (address_.isEmpty())
@@ -108,7 +110,7 @@ void KeyringSession::startKeyring()
     keyring_.write(PASSWORD);
     keyring_.waitForBytesWritten();
     keyring_.closeWriteChannel();
-    for (const QDeadlineTimer deadline(20s); !isServed(); QThread::msleep(20)) {
+    for (const QDeadlineTimer deadline(PATIENCE); !isServed(); QThread::msleep(20)) {
         if (deadline.hasExpired() || keyring_.state() == QProcess::NotRunning)
             throw std::runtime_error("The keyring did not come onto the bus: " +
                                      keyring_.readAllStandardOutput().toStdString() + said("keyring"));

@@ -1,12 +1,11 @@
 #include "support/MapPage.h"
 
 #include "platform/controls/WebView.h"
+#include "support/Patience.h"
 
 #include <QEventLoop>
 
 namespace {
-
-constexpr Duration PATIENCE = 40s;
 
 constexpr auto AT_REST = R"(new Promise(resolve => {
     const view = map.leaflet;

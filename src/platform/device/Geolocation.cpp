@@ -1,24 +1,13 @@
 #include "platform/device/Geolocation.h"
 
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/Log.h"
+#include "platform/wiring/QuietLog.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QGeoPositionInfoSource>
 
 namespace {
-
-thread_local bool isSourceThread = false;
-
-/// Qt's position plug-ins warn about every receiver and service that they do not find, which is no fault here.
-void quietenThisThread()
-{
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!isSourceThread || debugLog().isDebugEnabled())
-                previous(type, context, message);
-        });
-    isSourceThread = true;
-}
 
 void startSource(QObject* parent, Duration interval, const std::function<void(GeoPosition)>& report)
 {
@@ -53,13 +42,15 @@ void Geolocation::watch(ListenerSet& owner, Duration interval, std::function<voi
 
     // A QThread object belongs to the thread that made it, so a call queued on it runs on the main thread.
     const auto report = [this, binding, onUpdate = std::move(onUpdate)](GeoPosition position) {
-        QMetaObject::invokeMethod(&thread_, [=] {
+        QMetaObject::invokeMethod(&thread_, handedOver([=] {
             if (binding->isActive())
                 UncaughtErrors::guard([&] { onUpdate(position); });
-        });
+        }));
     };
-    QMetaObject::invokeMethod(holder, [=] {
-        quietenThisThread();
+    const auto start = [=] {
+        // Qt's position plug-ins warn about every receiver and service that they do not find, which is no fault here.
+        QuietLog::onThisThreadWhile([] { return !debugLog().isDebugEnabled(); });
         startSource(holder, interval, report);
-    });
+    };
+    QMetaObject::invokeMethod(holder, handedOver(start));
 }

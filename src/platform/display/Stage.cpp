@@ -2,6 +2,7 @@
 
 #include "platform/display/Accessibility.h"
 #include "platform/display/NativeLayer.h"
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QGuiApplication>
@@ -35,12 +36,20 @@ Stage::Stage(QSize size) : root_(std::make_unique<Sprite>())
     framePacer_.callOnTimeout(this, &QQuickWindow::update);
     frames_->frameWanted.listen(listeners_, [this] { requestFrame(); });
     connect(this, &QQuickWindow::afterAnimating, this, [this] { frames_->advance(); });
+#ifdef __SANITIZE_THREAD__
+    // A render thread of its own reads the items while the GUI thread waits for it.
+    connect(
+        this, &QQuickWindow::beforeSynchronizing, this, [] { unwatchedBegin(); }, Qt::DirectConnection);
+    connect(
+        this, &QQuickWindow::afterSynchronizing, this, [this] { unwatchedEnd(this); }, Qt::DirectConnection);
+#endif
     connect(this, &QWindow::visibilityChanged, this, &Stage::updateForeground);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Stage::updateForeground);
 }
 
 Stage::~Stage()
 {
+    takenBack(this);
     disconnect(this, nullptr, this, nullptr);
     root_->disposeChildren();
 }

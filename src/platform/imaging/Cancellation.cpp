@@ -1,20 +1,10 @@
 #include "platform/imaging/Cancellation.h"
 
-#include <QtGlobal>
+#include "platform/wiring/QuietLog.h"
 
 namespace {
 
 thread_local const std::atomic_bool* current = nullptr;
-
-/// A reader cut short by a cancellation says that the file ended early, which is no fault of the file's.
-void quietenCancelledWork()
-{
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!Cancellation::isRequested())
-                previous(type, context, message);
-        });
-}
 
 } // namespace
 
@@ -25,7 +15,8 @@ bool Cancellation::isRequested()
 
 Cancellation::Scope::Scope(const std::atomic_bool& flag) : outer_(std::exchange(current, &flag))
 {
-    quietenCancelledWork();
+    // A reader cut short by a cancellation says that the file ended early, which is no fault of the file's.
+    QuietLog::onThisThreadWhile(&Cancellation::isRequested);
 }
 
 Cancellation::Scope::~Scope()

@@ -1,7 +1,7 @@
 #include "platform/imaging/PicturePool.h"
 
 #include "platform/imaging/Cancellation.h"
-
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QDebug>
@@ -49,7 +49,7 @@ void PicturePool::admit()
 void PicturePool::launch(Queued job)
 {
     running_.emplace(job.id, job.cancelled);
-    threads_.start([this, id = job.id, cancelled = std::move(job.cancelled), work = std::move(job.work)] {
+    threads_.start(handedOver([this, id = job.id, cancelled = std::move(job.cancelled), work = std::move(job.work)] {
         try {
             const Cancellation::Scope scope(*cancelled);
             if (!*cancelled)
@@ -57,9 +57,8 @@ void PicturePool::launch(Queued job)
         } catch (const std::exception& error) {
             qWarning() << "[PicturePool]" << error.what();
         }
-        QMetaObject::invokeMethod(
-            &threads_, [this, id] { answer(id); }, Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(&threads_, handedOver([this, id] { answer(id); }), Qt::QueuedConnection);
+    }));
 }
 
 void PicturePool::answer(quint64 id)

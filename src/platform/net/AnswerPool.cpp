@@ -1,5 +1,6 @@
 #include "platform/net/AnswerPool.h"
 
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <malloc.h>
@@ -65,7 +66,8 @@ void AnswerPool::read(quint64 id, Job& job)
 {
     job.state = State::Reading;
     reservedInFlight_ += job.reserved;
-    threads_.start([this, id, json = job.json, cancelled = job.cancelled, reserved = job.reserved, kept = job.kept] {
+    threads_.start(handedOver([this, id, json = job.json, cancelled = job.cancelled, reserved = job.reserved,
+                               kept = job.kept] {
         Reading reading{.outcome = Reading::Outcome::Cancelled};
         try {
             // The reservation is the budget, so that answers read side by side stay within theirs together.
@@ -78,13 +80,11 @@ void AnswerPool::read(quint64 id, Job& job)
         // What nobody waits for any more is released here rather than on the main thread.
         if (*cancelled)
             reading.value.reset();
-        QMetaObject::invokeMethod(
-            &threads_,
-            [this, id, reserved, reading = std::move(reading)]() mutable {
-                finished(id, reserved, std::move(reading));
-            },
-            Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(&threads_, handedOver([this, id, reserved, reading = std::move(reading)]() mutable {
+            finished(id, reserved, std::move(reading));
+        }),
+                                  Qt::QueuedConnection);
+    }));
 }
 
 void AnswerPool::finished(quint64 id, std::size_t reserved, Reading reading)

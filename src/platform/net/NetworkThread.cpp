@@ -1,6 +1,7 @@
 #include "platform/net/NetworkThread.h"
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/wiring/HandOver.h"
 
 #include <algorithm>
 #include <future>
@@ -154,5 +155,5 @@ void NetworkThread::reportProgress()
 
 void NetworkThread::tell(std::function<void()> report)
 {
-    QMetaObject::invokeMethod(&answerer_, std::move(report), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&answerer_, handedOver(std::move(report)), Qt::QueuedConnection);
 }

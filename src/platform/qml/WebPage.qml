@@ -19,6 +19,14 @@ WebEngineView {
         runJavaScript(script)
     }
 
+    // A touch client needs no keyboard in the page. A touch there hands the engine the focus, and a Tab in the page
+    // then goes through the engine's own hand-off of the focus to the window, which can read an item that is gone.
+    activeFocusOnTab: false
+    onActiveFocusChanged: {
+        if (activeFocus)
+            focus = false
+    }
+
     settings.localContentCanAccessRemoteUrls: true
     settings.errorPageEnabled: false
 

@@ -1,5 +1,6 @@
 #include "platform/storage/IdIndex.h"
 
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/UncaughtErrors.h"
 
 #include <QCoreApplication>
@@ -68,16 +69,14 @@ void IdIndex::sortAside()
         return;
     }
     const int wanted = *generation_;
-    QThreadPool::globalInstance()->start([this, ids, wanted, generation = std::weak_ptr(generation_)] {
+    QThreadPool::globalInstance()->start(handedOver([this, ids, wanted, generation = std::weak_ptr(generation_)] {
         std::ranges::sort(*ids);
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, ids, wanted, generation] {
-                if (const auto current = generation.lock(); current && *current == wanted) {
-                    sorted_ = ids;
-                    UncaughtErrors::guard(onWhole_);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(qApp, handedOver([this, ids, wanted, generation] {
+                                      if (const auto current = generation.lock(); current && *current == wanted) {
+                                          sorted_ = ids;
+                                          UncaughtErrors::guard(onWhole_);
+                                      }
+                                  }),
+                                  Qt::QueuedConnection);
+    }));
 }

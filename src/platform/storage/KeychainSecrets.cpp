@@ -1,5 +1,6 @@
 #include "platform/storage/KeychainSecrets.h"
 
+#include "platform/wiring/HandOver.h"
 #include "platform/wiring/Log.h"
 #include "platform/wiring/UncaughtErrors.h"
 
@@ -240,18 +241,17 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
         }
     };
     if (!hasSessionBus()) {
-        QMetaObject::invokeMethod(
-            &answerContext(),
-            [answer] {
-                answer({Outcome::NoService, {}, "There is no session bus."});
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&answerContext(), handedOver([answer] {
+            answer({Outcome::NoService, {}, "There is no session bus."});
+        }),
+                                  Qt::QueuedConnection);
         return;
     }
     running_->add();
     QMetaObject::invokeMethod(
         &keyringContext(),
-        [makeJob = std::move(makeJob), answer = std::move(answer), running = running_, answered = answered_] {
+        handedOver([makeJob = std::move(makeJob), answer = std::move(answer), running = running_,
+                    answered = answered_] {
             // A keyring that dies during the job has left the bus by the time its failure is judged: whether one
             // was there is asked first.
             if (!*answered)
@@ -272,11 +272,11 @@ void KeychainSecrets::ask(ListenerSet& owner, Kind kind, MakeJob makeJob, std::f
                         result.outcome = Outcome::Refused;
                     *answered = *answered || result.outcome != Outcome::NoService;
                     // Posted before the job counts as ended, so that whoever waits for the jobs finds its answer there.
-                    QMetaObject::invokeMethod(
-                        &answerContext(), [answer, result] { answer(result); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(&answerContext(), handedOver([answer, result] { answer(result); }),
+                                              Qt::QueuedConnection);
                     running->end();
                 });
             job->start();
-        },
+        }),
         Qt::QueuedConnection);
 }
