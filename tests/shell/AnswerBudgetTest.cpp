@@ -8,6 +8,8 @@
 #include "support/Sanitizer.h"
 #include "support/TestPhotos.h"
 
+#include <thread>
+
 using Kind = portal::Fault::Kind;
 using namespace TextConstants;
 
@@ -167,8 +169,12 @@ TEST_F(AnswerBudget, AnswersReadSideBySideStayWithinOneBudget)
     AnswerPool& pool = get<AnswerPool>();
     int read = 0;
     const double growth = peakGrowthMegabytes([&] {
+        // A handler that takes its time still holds what was read, as a busy main thread does before it runs.
         for (int i = 0; i < 2; ++i)
-            pool.parse(owner, json, [&read](const Reading& reading) { read += reading.value ? 1 : 0; });
+            pool.parse(owner, json, [&read](const Reading& reading) {
+                read += reading.value ? 1 : 0;
+                std::this_thread::sleep_for(500ms);
+            });
         waitUntil([&] { return !pool.isBusy(); });
     });
     EXPECT_EQ(read, 2);

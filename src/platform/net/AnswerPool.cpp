@@ -89,14 +89,18 @@ void AnswerPool::read(quint64 id, Job& job)
 
 void AnswerPool::finished(quint64 id, std::size_t reserved, Reading reading)
 {
-    reservedInFlight_ -= reserved;
     if (const auto job = jobs_.find(id); job != jobs_.end()) {
         job->second.state = State::Read;
+        job->second.wasRead = true;
         job->second.json = {};
         job->second.reading = std::move(reading);
+        answerInOrder();
+    } else {
+        // Its owner ended while it was read, and what it read goes with this call.
+        reading = {};
+        reservedInFlight_ -= reserved;
     }
     startWhatFits();
-    answerInOrder();
 }
 
 // An answer whose owner has ended holds up none that came after it.
@@ -106,10 +110,17 @@ void AnswerPool::answerInOrder()
         const auto first = jobs_.begin();
         if (first->second.binding->isActive() && first->second.state != State::Read)
             return;
-        Job job = std::move(jobs_.extract(first).mapped());
-        if (!job.binding->isActive())
-            continue;
-        job.binding->finish();
-        UncaughtErrors::guard([&job] { job.done(std::move(job.reading)); });
+        // A reading counts in the budget until its handler has let it go: until then it takes what another
+        // reading would take beside it.
+        std::size_t released = 0;
+        {
+            Job job = std::move(jobs_.extract(first).mapped());
+            released = job.wasRead ? job.reserved : 0;
+            if (job.binding->isActive()) {
+                job.binding->finish();
+                UncaughtErrors::guard([&job] { job.done(std::move(job.reading)); });
+            }
+        }
+        reservedInFlight_ -= released;
     }
 }

@@ -41,6 +41,8 @@ private:
         std::size_t reserved = 0;
         const MemberNames* kept = nullptr;
         State state = State::Waiting;
+        /// Whether it was read, and so holds its reservation until what it read is handed on and let go.
+        bool wasRead = false;
         Reading reading;
     };
 
