@@ -1,11 +1,13 @@
 #pragma once
 
+#include "flows/Backoff.h"
 #include "flows/Shapes.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlVariables.h"
 #include "platform/wiring/Injector.h"
 
 class AnswerPool;
+class Popups;
 class Portal;
 class UserModel;
 struct Settings;
@@ -26,7 +28,8 @@ public:
 
 /// A request to the portal being put together. Silence, an error status and a body that cannot be read as the
 /// expected shape are all failures. Exactly one of the two handlers runs, unless the owner ends first or the user
-/// whose token it carries has signed out.
+/// whose token it carries has signed out. One sent under the owner of the progress popup shown fails, whatever try it
+/// stands at, when the popup's deadline passes.
 class PortalRequest {
 public:
     static constexpr int MAX_RESENDS = 5;
@@ -43,7 +46,9 @@ public:
     PortalRequest& withBody(const QByteArray& contentType, QByteArray body);
     /// A GET expects `Shapes::page` unless told otherwise, and any other request `Shapes::acknowledgement`.
     PortalRequest& expecting(Shape shape);
-    /// Tries a failed GET again up to `MAX_RESENDS` times, after pauses that double, unless it was refused.
+    /// Tries a failed GET again up to `MAX_RESENDS` times, after pauses that double, unless it was refused, or its
+    /// answer was given up for its size or its encoding. A GET of an address whose answer was given up so, by any
+    /// caller, waits the pauses of `Backoff`.
     PortalRequest& resending();
     PortalRequest& resendingForever(Duration pause);
     PortalRequest& withProgress(HttpClient::Progress progress);
@@ -68,7 +73,10 @@ private:
     using Reader = std::function<void(ListenerSet& owner, const HttpResponse& response, const Refusal& refuse)>;
 
     PortalRequest(const Portal& portal, const QByteArray& method, const QString& url);
+    void start(ListenerSet& owner, const Reader& read, const OnFailure& onFailure) const;
     void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
+    void transfer(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends,
+                  const std::shared_ptr<Backoff::Ticket>& ticket) const;
     std::optional<Duration> pauseBeforeResend(const HttpResponse& response, int resends) const;
     bool isForEarlierUser() const;
 
@@ -100,4 +108,6 @@ private:
     Inject<AnswerPool> answers_;
     Inject<Clock> clock_;
     Inject<UserModel> user_;
+    Inject<Popups> popups_;
+    Inject<Backoff> backoff_;
 };

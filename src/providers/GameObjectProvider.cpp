@@ -17,6 +17,7 @@
 #include "flows/OwnListings.h"
 #include "flows/PhotoLoader.h"
 #include "flows/Popups.h"
+#include "flows/Backoff.h"
 #include "flows/Portal.h"
 #include "flows/SavedListings.h"
 #include "flows/SavedSearches.h"
@@ -69,7 +70,7 @@ void GameObjectProvider::registerAll(Injector& injector)
 {
     create<GameModel, SearchModel, FiltersModel, ResultsModel, DetailsModel, SettingsModel, UserModel, RequstModel,
            SlideMenuModel>(injector);
-    create<Portal, Popups, Navigator, PhotoLoader, OwnListings, SignOut>(injector);
+    create<Portal, Backoff, Popups, Navigator, PhotoLoader, OwnListings, SignOut>(injector);
     create<GameController, MapController, PopupsController, ConnectionController, AccelerometerController>(injector);
 
     // The shell

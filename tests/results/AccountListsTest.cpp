@@ -33,7 +33,9 @@ TEST_F(ListTest, SavedListingsPageBothWaysAroundADeletedOne)
 
     server.inject({.kind = Kind::Hold, .targetContains = "properties/35"});
     pushTo(End::Bottom);
-    waitUntil([this] { return server.heldRequests() == 1; });
+    // The entries around it come beside it; the count stops at the one that is held.
+    waitUntil([this] { return server.heldRequests() == 1 && find<Label>("loadingLabel").text() == "30%"; });
+    settle();
     EXPECT_EQ(find<Label>("loadingLabel").text(), "30%");
     server.release();
     settle();

@@ -19,6 +19,8 @@ struct HttpRequest {
     /// asked for without a content coding, and kept as it comes, so that a packed one is no picture at all.
     bool acceptsContentCoding = true;
 
+    /// Pictures wait behind other requests to a host.
+    bool isPicture() const { return !acceptsContentCoding; }
     /// Whether the request only reads, and so may be repeated and redirected.
     bool isSafe() const { return method == "GET" || method == "HEAD"; }
 };
@@ -31,9 +33,13 @@ struct HttpResponse {
     /// The answer grew over `MAX_ANSWER_BYTES`, or its records over `MAX_RECORD_BYTES`, and was given up: asking again
     /// would only fetch it again.
     bool wasTooLarge = false;
+    /// The answer did not unpack in the coding it named, and would not the next time either.
+    bool wasMalformed = false;
     /// What the records read from the body take, once it is read.
     std::size_t recordBytes = 0;
 
+    /// Given up for what it holds rather than for how it came.
+    bool isRefusedAnswer() const { return wasTooLarge || wasMalformed; }
     bool isSuccess() const { return status >= 200 && status < 300; }
     /// The server understood the request and said no: asking again will not help.
     bool isRefusal() const { return status >= 400 && status < 500; }

@@ -95,8 +95,10 @@ void NetworkThread::collectFinished()
             continue;
         const quint64 id = ids_.at(message->easy_handle);
         HttpTransfer& transfer = *running_.at(id).transfer;
-        HttpResponse response = message->data.result == CURLE_OK ? transfer.takeResponse()
-                                                                 : HttpResponse{.wasTooLarge = transfer.wasTooLarge()};
+        const CURLcode result = message->data.result;
+        HttpResponse response = result == CURLE_OK ? transfer.takeResponse()
+                                                   : HttpResponse{.wasTooLarge = transfer.wasTooLarge(),
+                                                                  .wasMalformed = result == CURLE_BAD_CONTENT_ENCODING};
         end(id);
         tell([this, id, response = std::move(response)]() mutable { finished_(id, std::move(response)); });
     }
