@@ -15,7 +15,8 @@ public:
     Engine(Clock& clock, QByteArray userAgent)
         : clock_(clock),
           thread_(
-              std::move(userAgent), [this](quint64 id, const HttpResponse& response) { finished(id, response); },
+              std::move(userAgent),
+              [this](quint64 id, qint64 moved, const HttpResponse& response) { finished(id, moved, response); },
               [this](const std::vector<NetworkThread::Moved>& transfers) { progressed(transfers); })
     {
     }
@@ -108,11 +109,21 @@ private:
         }
     }
 
-    void finished(quint64 id, const HttpResponse& response)
+    void finished(quint64 id, qint64 moved, const HttpResponse& response)
     {
-        // Short answers, such as the probe's, count by their bytes alone, lest they keep a trickle beside them going.
-        if (jobs_.contains(id))
+        // An answer that came whole between two reports has moved too. Ending counts for nothing of itself, so that
+        // short answers, such as the probe's, keep a trickle beside them going only by their bytes.
+        if (const auto found = jobs_.find(id); found != jobs_.end()) {
+            count(*found->second, moved);
             complete(take(id, false), response);
+        }
+    }
+
+    void count(Job& job, qint64 moved)
+    {
+        Host& host = hosts_.at(job.host);
+        host.moved += moved - std::exchange(job.reported, moved);
+        host.stallWatch->moved(host.moved);
     }
 
     void progressed(const std::vector<NetworkThread::Moved>& transfers)
@@ -123,9 +134,7 @@ private:
             if (found == jobs_.end())
                 continue;
             const std::shared_ptr<Job> job = found->second;
-            Host& host = hosts_.at(job->host);
-            host.moved += moved.moved - std::exchange(job->reported, moved.moved);
-            host.stallWatch->moved(host.moved);
+            count(*job, moved.moved);
             if (job->progress)
                 UncaughtErrors::guard([&] { job->progress(moved.loaded, moved.announced); });
         }

@@ -99,8 +99,10 @@ void NetworkThread::collectFinished()
         HttpResponse response = result == CURLE_OK ? transfer.takeResponse()
                                                    : HttpResponse{.wasTooLarge = transfer.wasTooLarge(),
                                                                   .wasMalformed = result == CURLE_BAD_CONTENT_ENCODING};
+        const qint64 moved = transfer.bytesMoved();
         end(id);
-        tell([this, id, response = std::move(response)]() mutable { finished_(id, std::move(response)); });
+        tell(
+            [this, id, moved, response = std::move(response)]() mutable { finished_(id, moved, std::move(response)); });
     }
 }
 

@@ -27,7 +27,8 @@ public:
         qint64 loaded = 0;
         qint64 announced = -1;
     };
-    using Finished = std::function<void(quint64 id, HttpResponse response)>;
+    /// With the bytes that the transfer moved in all, which no report may have told yet.
+    using Finished = std::function<void(quint64 id, qint64 moved, HttpResponse response)>;
     using Progressed = std::function<void(const std::vector<Moved>& transfers)>;
 
     /// The reports never come more often than this, each on all the transfers that have moved since the last.
