@@ -8,19 +8,8 @@ Backoff::Ticket::~Ticket()
 
 void Backoff::whenFree(ListenerSet& owner, const QString& address, Send send)
 {
-    const auto found = addresses_.find(address);
-    if (found == addresses_.end() || found->second.pause == 0ms) {
-        dispatch(address, send);
-        return;
-    }
-    found->second.waiting.push_back({owner.bind(), std::move(send)});
+    addresses_[address].waiting.push_back({owner.bind(), std::move(send)});
     sendNext(address);
-}
-
-void Backoff::dispatch(const QString& address, const Send& send)
-{
-    ++addresses_[address].inFlight;
-    send(std::make_shared<Ticket>(self_, address));
 }
 
 void Backoff::ended(const QString& address, bool isAnswered, bool isRefused)
@@ -29,12 +18,13 @@ void Backoff::ended(const QString& address, bool isAnswered, bool isRefused)
     if (found == addresses_.end())
         return;
     Address& state = found->second;
-    --state.inFlight;
+    state.isInFlight = false;
     if (isRefused) {
         state.pause = state.pause == 0ms ? FIRST_PAUSE : std::min(2 * state.pause, LONGEST_PAUSE);
         state.freeAt = clock_->now() + state.pause;
     } else if (isAnswered) {
         state.pause = 0ms;
+        state.freeAt = 0ms;
     }
     sendNext(address);
 }
@@ -45,22 +35,15 @@ void Backoff::sendNext(const QString& address)
     if (found == addresses_.end())
         return;
     Address& state = found->second;
+    if (state.isInFlight)
+        return;
     std::erase_if(state.waiting, [](const Waiting& waiting) { return !waiting.binding->isActive(); });
-    if (state.pause == 0ms) {
-        // Answered at last: those that waited go together. Sending may end the owners of others.
-        const std::deque<Waiting> waiting = std::exchange(state.waiting, {});
-        if (state.inFlight == 0 && waiting.empty())
+    if (state.waiting.empty()) {
+        // A pause is remembered for the next who asks.
+        if (state.pause == 0ms)
             addresses_.erase(found);
-        for (const Waiting& next : waiting) {
-            if (next.binding->isActive()) {
-                next.binding->finish();
-                dispatch(address, next.send);
-            }
-        }
         return;
     }
-    if (state.inFlight > 0 || state.waiting.empty())
-        return;
     if (const Duration now = clock_->now(); now < state.freeAt) {
         state.timer.clear();
         clock_->after(state.timer, state.freeAt - now, [this, address] { sendNext(address); });
@@ -68,6 +51,8 @@ void Backoff::sendNext(const QString& address)
     }
     const Waiting next = std::move(state.waiting.front());
     state.waiting.pop_front();
+    state.isInFlight = true;
     next.binding->finish();
-    dispatch(address, next.send);
+    // The ticket may end within the call, and the address with it.
+    next.send(std::make_shared<Ticket>(self_, address));
 }

@@ -8,8 +8,10 @@
 #include <deque>
 #include <map>
 
-/// Spaces the requests of an address whose answer was refused for its size or its encoding, which asking again at
-/// once would only fetch again: the next waits a pause that doubles with each refusal, and only one is in flight.
+/// Spaces the reads of each address. One is in flight at a time, so that whoever asks for an address while it is
+/// being fetched learns first how that ended. An answer refused for its size or its encoding, which asking again at
+/// once would only fetch again, holds the next back for a pause that doubles with each refusal, up to a minute; an
+/// answer that is taken ends the pauses.
 class Backoff {
 public:
     static constexpr Duration FIRST_PAUSE = 1s;
@@ -38,8 +40,8 @@ public:
     };
     using Send = std::function<void(const std::shared_ptr<Ticket>& ticket)>;
 
-    /// Sends at once, unless the address is held back: then once its pause has passed and nothing of it is in flight,
-    /// unless the owner ends first. The request is in flight until the ticket goes.
+    /// Sends once nothing else of the address is in flight and its pause has passed, at once if it can, unless the
+    /// owner ends first. The request is in flight until the ticket goes.
     void whenFree(ListenerSet& owner, const QString& address, Send send);
 
 private:
@@ -48,7 +50,7 @@ private:
         Send send;
     };
     struct Address {
-        int inFlight = 0;
+        bool isInFlight = false;
         /// Zero while it is not held back.
         Duration pause{};
         Duration freeAt{};
@@ -58,7 +60,6 @@ private:
 
     void ended(const QString& address, bool isAnswered, bool isRefused);
     void sendNext(const QString& address);
-    void dispatch(const QString& address, const Send& send);
 
     Inject<Clock> clock_;
     std::map<QString, Address> addresses_;

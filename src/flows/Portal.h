@@ -47,8 +47,8 @@ public:
     /// A GET expects `Shapes::page` unless told otherwise, and any other request `Shapes::acknowledgement`.
     PortalRequest& expecting(Shape shape);
     /// Tries a failed GET again up to `MAX_RESENDS` times, after pauses that double, unless it was refused, or its
-    /// answer was given up for its size or its encoding. A GET of an address whose answer was given up so, by any
-    /// caller, waits the pauses of `Backoff`.
+    /// answer was given up for its size or its encoding. Whoever asks, the GETs of one address go one at a time, and
+    /// after an answer given up so, with the pauses of `Backoff`.
     PortalRequest& resending();
     PortalRequest& resendingForever(Duration pause);
     PortalRequest& withProgress(HttpClient::Progress progress);

@@ -33,9 +33,8 @@ TEST_F(ListTest, SavedListingsPageBothWaysAroundADeletedOne)
 
     server.inject({.kind = Kind::Hold, .targetContains = "properties/35"});
     pushTo(End::Bottom);
-    // The entries around it come beside it; the count stops at the one that is held.
-    waitUntil([this] { return server.heldRequests() == 1 && find<Label>("loadingLabel").text() == "30%"; });
-    settle();
+    // The entries after it come beside it, to the last of the page; the count stops at the one that is held.
+    waitUntil([this] { return server.heldRequests() == 1 && !requests("GET", "properties/28/").empty(); });
     EXPECT_EQ(find<Label>("loadingLabel").text(), "30%");
     server.release();
     settle();

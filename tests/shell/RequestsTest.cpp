@@ -421,3 +421,61 @@ TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
     // Inflating it on the main thread would take longer than that.
     EXPECT_LT(longestPiece, inflating / 2);
 }
+
+TEST_F(Requests, AnAnswerRefusedForItsSizeOrItsCodingIsAskedForAgainOnlyAfterGrowingPausesAndNeverTwiceAtOnce)
+{
+    const std::string page = R"({"count":0,"next":null,"previous":null,"results":[]})";
+    const QString address = settings.siteAddress + Constants::DATABASE_REGIONS_URL + "?format=json";
+    struct Case {
+        const char* what;
+        portal::Fault fault;
+        std::size_t budget = MAX_RECORD_BYTES;
+    };
+    for (Case c :
+         {Case{"a gzip bomb",
+               {.kind = Kind::Answer,
+               .status = 200,
+               .body = gzipped({}, 2 * MAX_ANSWER_BYTES).toStdString(),
+               .headers = GZIPPED}},
+          {"a coding that does not unpack", {.kind = Kind::Answer, .status = 200, .body = page, .headers = GZIPPED}},
+          {"records over their budget", {.kind = Kind::Answer, .status = 200, .body = page}, 100}}) {
+        SCOPED_TRACE(c.what);
+        server.clearFaults();
+        server.clearRequests();
+        c.fault.times = -1;
+        server.inject(c.fault);
+        const auto asked = [this] { return requests("GET", "regions").size(); };
+
+        // Two that want it at once, of whom the second asks again whenever it is refused.
+        ListenerSet first;
+        bool firstFailed = false;
+        api().get(address).withBudget(c.budget).send(
+            first, [](const Record&) {}, [&] { firstFailed = true; });
+        std::function<void()> ask = [&] {
+            api().get(address).withBudget(c.budget).send(
+                owner, [](const Record&) {}, ask);
+        };
+        ask();
+        waitUntil([&] { return firstFailed; });
+        EXPECT_EQ(asked(), 1U);
+        for (const Duration pause : {1s, 2s, 4s, 8s, 16s, 32s, 60s, 60s}) {
+            // Refused, and only then does the pause begin.
+            settle();
+            const std::size_t before = asked();
+            advance(pause - 500ms);
+            settle();
+            EXPECT_EQ(asked(), before) << pause.count();
+            advance(1s);
+            waitUntil([&] { return asked() == before + 1; });
+        }
+        owner.clear();
+
+        // Taken at last, it is asked for at once again.
+        server.clearFaults();
+        advance(Backoff::LONGEST_PAUSE);
+        EXPECT_TRUE(succeeds(api().get(address)));
+        const Duration start = clock().now();
+        EXPECT_TRUE(succeeds(api().get(address)));
+        EXPECT_LT(clock().now() - start, Backoff::FIRST_PAUSE);
+    }
+}
