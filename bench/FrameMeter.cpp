@@ -2,7 +2,20 @@
 
 #include "Report.h"
 
+#include "views/HeaderView.h"
+
+#include <QTest>
 #include <QThread>
+
+void FrameMeter::launch(const Settings& settings)
+{
+    create(settings);
+    waitFor<HeaderView>();
+    if (!QTest::qWaitForWindowExposed(&stage()))
+        throw std::runtime_error("The window was not shown");
+    watchDrawing();
+    drawUntilIdle();
+}
 
 void FrameMeter::watchDrawing()
 {

@@ -21,7 +21,7 @@ try {
         runWithAnswers(parts.last());
         return EXIT_SUCCESS;
     }
-    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1} : Effort{15, 20, 500, 1000, 7};
+    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1, 10} : Effort{15, 20, 500, 1000, 7, 1};
 
     Report::heading();
     for (const auto& [name, measure] : {std::pair("outside", &measureFromOutside),
@@ -29,7 +29,8 @@ try {
                                         {"photo", &measurePhoto},
                                         {"pictures", &measurePictures},
                                         {"bombs", &measureBombs},
-                                        {"answers", &measureAnswers}}) {
+                                        {"answers", &measureAnswers},
+                                        {"link", &measureSlowLink}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }
