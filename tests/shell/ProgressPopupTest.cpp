@@ -51,12 +51,13 @@ protected:
     /// the journey says so.
     void passUntil(const Condition& condition, Duration atMost)
     {
-        for (Duration passed = 0s; !condition() && passed < atMost; passed += 1s) {
+        // Fetching takes time too.
+        for (const Duration end = clock().now() + atMost; !condition() && clock().now() < end;) {
             if (GetParam().besideOthers && clock().now() - lastFetch_ >= 10s) {
                 fetchPhotos();
                 lastFetch_ = clock().now();
             }
-            advance(1s);
+            advance(std::min<Duration>(1s, end - clock().now()));
         }
     }
 
