@@ -6,7 +6,8 @@
 #include "models/constants/C_PopupMessageType.h"
 #include "support/ListingSteps.h"
 #include "support/TestPhotos.h"
-#include "views/SearchView.h"
+
+#include <QTest>
 
 using namespace TextConstants;
 using Kind = portal::Fault::Kind;
@@ -58,6 +59,8 @@ protected:
                 lastFetch_ = clock().now();
             }
             advance(std::min<Duration>(1s, end - clock().now()));
+            // A connectivity probe, which nothing else waits for, comes back meanwhile, as it would within a second.
+            QTest::qWait(5);
         }
     }
 
@@ -72,8 +75,8 @@ protected:
                 .download(
                     photos_, [&](const QByteArray& photo) { size = photo.size(); }, [&] { size = 0; });
             waitUntil([&] { return size.has_value(); });
-            ASSERT_GT(*size, 0);
-            fetched += *size;
+            ASSERT_GT(size.value_or(0), 0);
+            fetched += size.value_or(0);
         }
     }
 

@@ -97,7 +97,8 @@ private:
     {
         std::vector<quint64> overdue;
         for (const auto& [id, job] : jobs_) {
-            if (job->host == key && job->started && clock_.now() - *job->started >= STALL_LIMIT)
+            // One that waits in the queue has not begun to wait for the host.
+            if (job->host == key && clock_.now() - job->started.value_or(clock_.now()) >= STALL_LIMIT)
                 overdue.push_back(id);
         }
         if (const auto host = hosts_.find(key); host != hosts_.end())
