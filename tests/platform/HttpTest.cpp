@@ -239,3 +239,17 @@ TEST_F(SlowHost, AnswersThatComeWholeCountAsMovingToo)
     }
     EXPECT_FALSE(silent.failedAt);
 }
+
+TEST_F(SlowHost, ATransferThatOutlastsAStallGetsTheLimitAndNoMore)
+{
+    const Transfer& first = send("/listing");
+    waitForConnections(1);
+    pass(10s, [](std::size_t) { return HttpClient::STALL_BYTES; });
+    const Transfer& second = send("/listing");
+    waitForConnections(2);
+    // Nothing more moves but a byte of the second, too little to count, before the host's next limit is up.
+    for (Duration time = 10s; time < 120s && !second.failedAt; time += 5s)
+        pass(5s, [time](std::size_t index) { return index == 1 && time == 50s ? 1 : 0; });
+    EXPECT_EQ(first.failedAt, 30s);
+    EXPECT_EQ(second.failedAt, 60s);
+}

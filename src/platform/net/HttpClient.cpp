@@ -60,7 +60,7 @@ private:
         std::deque<quint64> waiting;
         int running = 0;
         int pictures = 0;
-        /// By all its transfers, those that have ended too.
+        /// By all its transfers, those that have ended too, since its watch began.
         qint64 moved = 0;
         std::unique_ptr<StallWatch> stallWatch;
     };
@@ -89,6 +89,8 @@ private:
 
     void watch(const QByteArray& key, Host& host)
     {
+        // A new watch counts from now: what moved before its time is no movement within it.
+        host.moved = 0;
         host.stallWatch = std::make_unique<StallWatch>(clock_, STALL_LIMIT, STALL_BYTES, [this, key] { stalled(key); });
     }
 
