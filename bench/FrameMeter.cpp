@@ -2,6 +2,9 @@
 
 #include "Report.h"
 
+#include "views/HeaderView.h"
+
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -14,6 +17,16 @@ double processorMillisecondsOf(const Action& work)
 }
 
 } // namespace
+
+void FrameMeter::launch(const Settings& settings)
+{
+    create(settings);
+    waitFor<HeaderView>();
+    if (!QTest::qWaitForWindowExposed(&stage()))
+        throw std::runtime_error("The window was not shown");
+    watchDrawing();
+    drawUntilIdle();
+}
 
 void FrameMeter::watchDrawing()
 {

@@ -15,6 +15,8 @@ public:
         double total = 0;
     };
 
+    /// Makes the application on those settings and draws until its first screen is at rest, with frames watched.
+    void launch(const Settings& settings);
     /// Call it once the window exists.
     void watchDrawing();
     /// Does something, and then all that it takes to bring the next frame to the screen.

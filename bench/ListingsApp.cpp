@@ -5,9 +5,6 @@
 #include "flows/Navigator.h"
 #include "flows/Portal.h"
 #include "models/ResultsModel.h"
-#include "views/HeaderView.h"
-
-#include <QTest>
 
 namespace {
 constexpr int MAX_STROKES = 100;
@@ -29,12 +26,7 @@ void ListingsApp::start(const QString& address)
 {
     Settings settings = Settings::fromEnvironment();
     settings.siteAddress = settings.imageAddress = settings.probeAddress = address;
-    create(settings);
-    waitFor<HeaderView>();
-    if (!QTest::qWaitForWindowExposed(&stage()))
-        throw std::runtime_error("The window was not shown");
-    watchDrawing();
-    drawUntilIdle();
+    launch(settings);
 }
 
 void ListingsApp::openResults()

@@ -11,6 +11,8 @@ struct Effort {
     int photoRuns;
     int descriptionLength;
     int savedSearches;
+    /// How many times faster than a modem the slow link runs.
+    double linkSpeedUp;
 };
 
 /// The real executable from outside: launch, memory and idle processor use.
@@ -35,3 +37,6 @@ void runWithPictures(const QString& address);
 void measureAnswers(const Effort& effort);
 /// That run, on the portal at that address: prints its figures.
 void runWithAnswers(const QString& address);
+/// The photos of the first cards over a link of 56 kbit/s that all the transfers share, against the time that the link
+/// itself needs for their bytes.
+void measureSlowLink(const Effort& effort);

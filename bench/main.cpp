@@ -21,8 +21,8 @@ try {
         runWithAnswers(parts.last());
         return EXIT_SUCCESS;
     }
-    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1, 10'000, 100}
-                                                     : Effort{15, 20, 500, 1000, 7, 100'000, 1'000};
+    const Effort effort = parts.removeOne("--quick") ? Effort{1, 1, 40, 40, 1, 10'000, 100, 10}
+                                                     : Effort{15, 20, 500, 1000, 7, 100'000, 1'000, 1};
 
     Report::heading();
     for (const auto& [name, measure] : {std::pair("outside", &measureFromOutside),
@@ -32,7 +32,8 @@ try {
                                         {"gallery", &measureGallery},
                                         {"bombs", &measureBombs},
                                         {"answers", &measureAnswers},
-                                        {"longtext", &measureLongText}}) {
+                                        {"longtext", &measureLongText},
+                                        {"link", &measureSlowLink}}) {
         if (parts.isEmpty() || parts.contains(name))
             measure(effort);
     }

@@ -169,8 +169,8 @@ void AccountSync::getOwnRecord(const QString& path, const RecordHandler& onRecor
         return;
     }
     accountRequest(path).send(chain_, read, [=, this](const HttpResponse& response) {
-        // An answer too large to read would only be fetched again.
-        if (infoTryCount < PortalRequest::MAX_RESENDS && !response.wasTooLarge)
+        // An answer too large to read, or in a coding that does not unpack, would only be fetched again.
+        if (infoTryCount < PortalRequest::MAX_RESENDS && !response.isRefusedAnswer())
             getOwnRecord(path, onRecord, infoTryCount + 1);
         else
             fail();

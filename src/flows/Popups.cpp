@@ -7,6 +7,10 @@ void Popups::postConstruct()
     const auto loadingGone = [this] {
         if (loading_)
             std::exchange(loading_, nullptr)->finish();
+        // A deadline that is passing stays until it has passed.
+        if (deadline_ && !deadline_->hasPassed())
+            deadline_ = nullptr;
+        deadlineTimer_.clear();
     };
     for (const PopUpEvent::Channel channel : PopUpEvent::CHANNELS)
         dispatcher_->listen(channel, lifetime, [this, loadingGone](const PopupMessageVO& request) {
@@ -30,6 +34,9 @@ void Popups::loading(ListenerSet& owner, const QString& text)
         if (!isConnectionShown_)
             hide();
     });
+    deadline_ = std::make_shared<Deadline>();
+    deadlineOwner_ = &owner;
+    clock_->after(deadlineTimer_, LOADING_LIMIT, [this] { expire(); });
 }
 
 void Popups::connectionBack()
@@ -42,6 +49,24 @@ void Popups::connectionBack()
     }
     const QScopedValueRollback uncovering(isUncovering_, true);
     show({loadingText_, C_PopupMessageType::LOADING});
+}
+
+std::shared_ptr<Deadline> Popups::deadlineFor(const ListenerSet& owner) const
+{
+    return deadlineOwner_ == &owner ? deadline_ : nullptr;
+}
+
+void Popups::expire()
+{
+    const std::shared_ptr<Deadline> deadline = deadline_;
+    deadline->pass();
+    // The work may have gone on behind a progress popup of its own.
+    if (deadline_ != deadline)
+        return;
+    deadline_ = nullptr;
+    // No failure took its place.
+    if (loading_)
+        hide();
 }
 
 void Popups::info(const QString& text, PopUpEvent::Channel channel)

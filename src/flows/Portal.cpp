@@ -1,6 +1,8 @@
 #include "flows/Portal.h"
 
 #include "Settings.h"
+#include "flows/Backoff.h"
+#include "flows/Popups.h"
 #include "flows/SignOut.h"
 #include "models/UserModel.h"
 #include "platform/net/AnswerPool.h"
@@ -139,7 +141,7 @@ void PortalRequest::send(ListenerSet& owner, std::function<void(const Record&, c
         };
         portal_->answers_->parse(owner, response.body, take, budget_, kept_);
     };
-    attempt(owner, read, onFailure, 0);
+    start(owner, read, onFailure);
 }
 
 void PortalRequest::download(ListenerSet& owner, std::function<void(const QByteArray&)> onBody,
@@ -148,15 +150,58 @@ void PortalRequest::download(ListenerSet& owner, std::function<void(const QByteA
     const auto read = [onBody = std::move(onBody)](ListenerSet&, const HttpResponse& response, const Refusal&) {
         onBody(response.body);
     };
-    attempt(owner, read, onFailure, 0);
+    start(owner, read, onFailure);
+}
+
+void PortalRequest::start(ListenerSet& owner, const Reader& read, const OnFailure& onFailure) const
+{
+    const std::shared_ptr<Deadline> deadline = portal_->popups_->deadlineFor(owner);
+    if (!deadline) {
+        attempt(owner, read, onFailure, 0);
+        return;
+    }
+    // Its own set, so that the deadline ends this request alone, at whatever step it stands. Whatever still waits
+    // holds it, and the deadline lets it go once nothing does.
+    struct Work {
+        explicit Work(ListenerSet& owner) : set(&owner) {}
+        ~Work() { deadline->finish(); }
+        ListenerSet set;
+        std::shared_ptr<Binding> deadline;
+    };
+    const auto work = std::make_shared<Work>(owner);
+    const OnFailure failed = [work, onFailure](const HttpResponse& response) { onFailure(response); };
+    work->deadline = deadline->whenPassed(owner, [unfinished = std::weak_ptr(work), onFailure] {
+        if (const std::shared_ptr<Work> work = unfinished.lock()) {
+            work->set.clear();
+            onFailure(HttpResponse{});
+        }
+    });
+    attempt(work->set, read, failed, 0);
 }
 
 void PortalRequest::attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const
 {
     if (isForEarlierUser())
         return;
-    const auto complete = [*this, &owner, read, onFailure, resends](const HttpResponse& response) {
+    if (request_.isSafe()) {
+        const auto send = [=, *this, &owner](const std::shared_ptr<Backoff::Ticket>& ticket) {
+            transfer(owner, read, onFailure, resends, ticket);
+        };
+        portal_->backoff_->whenFree(owner, request_.url, send);
+    } else {
+        transfer(owner, read, onFailure, resends, nullptr);
+    }
+}
+
+void PortalRequest::transfer(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends,
+                             const std::shared_ptr<Backoff::Ticket>& ticket) const
+{
+    const auto complete = [*this, &owner, read, onFailure, resends, ticket](const HttpResponse& response) {
+        if (ticket && response.isSuccess())
+            ticket->answered();
         const Refusal refuse = [=, *this, &owner](const HttpResponse& failed) {
+            if (ticket && failed.isRefusedAnswer())
+                ticket->refused();
             if (const auto pause = pauseBeforeResend(failed, resends))
                 portal_->clock_->after(owner, *pause,
                                        [=, *this, &owner] { attempt(owner, read, onFailure, resends + 1); });
@@ -176,7 +221,7 @@ void PortalRequest::attempt(ListenerSet& owner, const Reader& read, const OnFail
 
 std::optional<Duration> PortalRequest::pauseBeforeResend(const HttpResponse& response, int resends) const
 {
-    if (!resending_ || !request_.isSafe() || response.wasTooLarge)
+    if (!resending_ || !request_.isSafe() || response.isRefusedAnswer())
         return std::nullopt;
     if (endlessPause_)
         return endlessPause_;

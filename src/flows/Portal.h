@@ -1,11 +1,13 @@
 #pragma once
 
+#include "flows/Backoff.h"
 #include "flows/Shapes.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlVariables.h"
 #include "platform/wiring/Injector.h"
 
 class AnswerPool;
+class Popups;
 class Portal;
 class SignOut;
 class UserModel;
@@ -28,7 +30,8 @@ public:
 /// A request to the portal being put together. Silence, an error status and a body that cannot be read as the
 /// expected shape are all failures. Exactly one of the two handlers runs, unless the owner ends first or the user
 /// whose token it carries has signed out. An answer 401 to the user's token means that the portal has ended the
-/// sign-in: the user is signed out here too, and neither runs.
+/// sign-in: the user is signed out here too, and neither runs. One sent under the owner of the progress popup shown
+/// fails, whatever try it stands at, when the popup's deadline passes.
 class PortalRequest {
 public:
     static constexpr int MAX_RESENDS = 5;
@@ -45,7 +48,9 @@ public:
     PortalRequest& withBody(const QByteArray& contentType, QByteArray body);
     /// A GET expects `Shapes::page` unless told otherwise, and any other request `Shapes::acknowledgement`.
     PortalRequest& expecting(Shape shape);
-    /// Tries a failed GET again up to `MAX_RESENDS` times, after pauses that double, unless it was refused.
+    /// Tries a failed GET again up to `MAX_RESENDS` times, after pauses that double, unless it was refused, or its
+    /// answer was given up for its size or its encoding. Whoever asks, the GETs of one address go one at a time, and
+    /// after an answer given up so, with the pauses of `Backoff`.
     PortalRequest& resending();
     PortalRequest& resendingForever(Duration pause);
     PortalRequest& withProgress(HttpClient::Progress progress);
@@ -74,7 +79,10 @@ private:
     using Reader = std::function<void(ListenerSet& owner, const HttpResponse& response, const Refusal& refuse)>;
 
     PortalRequest(const Portal& portal, const QByteArray& method, const QString& url);
+    void start(ListenerSet& owner, const Reader& read, const OnFailure& onFailure) const;
     void attempt(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends) const;
+    void transfer(ListenerSet& owner, const Reader& read, const OnFailure& onFailure, int resends,
+                  const std::shared_ptr<Backoff::Ticket>& ticket) const;
     std::optional<Duration> pauseBeforeResend(const HttpResponse& response, int resends) const;
     bool isForEarlierUser() const;
     bool isUsersTokenRefused(const HttpResponse& response) const;
@@ -110,4 +118,6 @@ private:
     Inject<Clock> clock_;
     Inject<UserModel> user_;
     Inject<SignOut> signOut_;
+    Inject<Popups> popups_;
+    Inject<Backoff> backoff_;
 };

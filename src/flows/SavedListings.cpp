@@ -11,6 +11,11 @@ struct SavedListings::Walk {
     OnListings done;
     OnEntry onEntry;
     Record::Items listings;
+    std::vector<bool> hasArrived;
+    qsizetype asked = 0;
+    qsizetype arrived = 0;
+    /// The first entry still awaited, which the progress tells.
+    qsizetype awaited = 0;
 };
 
 void SavedListings::openList(ListenerSet& owner)
@@ -51,21 +56,36 @@ bool SavedListings::isCurrent(const Record& page) const
 
 void SavedListings::walk(ListenerSet& owner, const Record& entries, OnListings done, OnEntry onEntry)
 {
-    getPropertyInfo(owner, std::make_shared<Walk>(Walk{entries, std::move(done), std::move(onEntry)}));
-}
-
-void SavedListings::getPropertyInfo(ListenerSet& owner, const std::shared_ptr<Walk>& walk)
-{
-    const int index = static_cast<int>(walk->listings.size());
-    if (index == walk->entries.size()) {
-        walk->done(walk->listings);
+    const auto state = std::make_shared<Walk>(Walk{entries, std::move(done), std::move(onEntry)});
+    state->listings.resize(entries.size());
+    state->hasArrived.resize(entries.size());
+    if (entries.size() == 0) {
+        state->done(state->listings);
         return;
     }
-    walk->onEntry(index);
+    state->onEntry(0);
+    for (int started = 0; started < LISTINGS_AT_ONCE && state->asked < entries.size(); ++started)
+        getNext(owner, state);
+}
+
+void SavedListings::getNext(ListenerSet& owner, const std::shared_ptr<Walk>& walk)
+{
+    const qsizetype index = walk->asked++;
     const Record entry = walk->entries.at(index);
-    const auto take = [this, &owner, walk](const Record& listing) {
-        walk->listings.push_back(listing);
-        getPropertyInfo(owner, walk);
+    const auto take = [this, &owner, walk, index](const Record& listing) {
+        walk->listings[index] = listing;
+        walk->hasArrived[index] = true;
+        if (++walk->arrived == walk->entries.size()) {
+            walk->done(walk->listings);
+            return;
+        }
+        const qsizetype awaited = walk->awaited;
+        while (walk->hasArrived[walk->awaited])
+            ++walk->awaited;
+        if (walk->awaited != awaited)
+            walk->onEntry(static_cast<int>(walk->awaited));
+        if (walk->asked < walk->entries.size())
+            getNext(owner, walk);
     };
     portal_->get(entry["property_detail"].text())
         .withFormat()

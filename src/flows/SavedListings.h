@@ -19,14 +19,18 @@ public:
     /// Whether a first page shows what the user has saved now.
     bool isCurrent(const Record& page) const;
 
-    /// Fetches the listing of each entry, one after the other. One that cannot be had becomes a placeholder.
+    /// Listings asked for at once: enough to keep a link busy, few enough that other requests find room beside them.
+    static constexpr int LISTINGS_AT_ONCE = 4;
+
+    /// Fetches the listing of each entry, `LISTINGS_AT_ONCE` at a time, and hands them on in the entries' order. One
+    /// that cannot be had becomes a placeholder.
     void walk(
         ListenerSet& owner, const Record& entries, OnListings done, OnEntry onEntry = [](int) {});
 
 private:
     struct Walk;
 
-    void getPropertyInfo(ListenerSet& owner, const std::shared_ptr<Walk>& walk);
+    void getNext(ListenerSet& owner, const std::shared_ptr<Walk>& walk);
 
     Inject<Portal> portal_;
     Inject<Popups> popups_;

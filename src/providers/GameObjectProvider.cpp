@@ -11,6 +11,7 @@
 #include "models/UserModel.h"
 
 #include "flows/AccountSync.h"
+#include "flows/Backoff.h"
 #include "flows/ListingChanges.h"
 #include "flows/ListingSaver.h"
 #include "flows/Navigator.h"
@@ -69,7 +70,7 @@ void GameObjectProvider::registerAll(Injector& injector)
 {
     create<GameModel, SearchModel, FiltersModel, ResultsModel, DetailsModel, SettingsModel, UserModel, RequstModel,
            SlideMenuModel>(injector);
-    create<Portal, Popups, Navigator, PhotoLoader, OwnListings, SignOut>(injector);
+    create<Portal, Backoff, Popups, Navigator, PhotoLoader, OwnListings, SignOut>(injector);
     create<GameController, MapController, PopupsController, ConnectionController, AccelerometerController>(injector);
 
     // The shell

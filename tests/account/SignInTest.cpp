@@ -101,6 +101,24 @@ TEST_F(SignIn, ThePersonAndTheUserTypeEachGetFiveResendsAndThenItIsUndone)
     waitFor<ProfileView>();
 }
 
+TEST_F(SignIn, APersonRecordRefusedForItsSizeOrItsCodingIsAskedForOnce)
+{
+    openForm();
+    portal::Fault oversized = oversizedAnswers(R"({"results":[]})").back().fault;
+    const portal::Fault broken{
+        .kind = portal::Fault::Kind::Answer, .status = 200, .body = "{}", .headers = {{"Content-Encoding", "gzip"}}};
+    for (portal::Fault fault : {oversized, broken}) {
+        server.clearRequests();
+        fault.targetContains = "/user_person/";
+        fault.times = -1;
+        server.inject(fault);
+        signIn();
+        readMessage(AN_ERROR_OCCURED());
+        EXPECT_THAT(requests("GET", "/user_person/"), SizeIs(1));
+        server.clearFaults();
+    }
+}
+
 TEST_F(SignIn, AFailureAtAnyStepAfterTheTokenSignsNobodyIn)
 {
     using Kind = portal::Fault::Kind;

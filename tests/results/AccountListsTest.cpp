@@ -33,7 +33,8 @@ TEST_F(ListTest, SavedListingsPageBothWaysAroundADeletedOne)
 
     server.inject({.kind = Kind::Hold, .targetContains = "properties/35"});
     pushTo(End::Bottom);
-    waitUntil([this] { return server.heldRequests() == 1; });
+    // The entries after it come beside it, to the last of the page; the count stops at the one that is held.
+    waitUntil([this] { return server.heldRequests() == 1 && !requests("GET", "properties/28/").empty(); });
     EXPECT_EQ(find<Label>("loadingLabel").text(), "30%");
     server.release();
     settle();

@@ -20,6 +20,7 @@
 #include "views/ListScreens.h"
 #include "views/SearchView.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -465,5 +466,88 @@ TEST_F(Requests, NoAnswerHoldsTheScreenWhileCardsScroll)
     // Inflating it on the main thread would take longer than that.
     if (!IS_SANITIZED) {
         EXPECT_LT(longestPiece, inflating / 2);
+    }
+}
+
+TEST_F(Requests, AnAnswerRefusedForItsSizeOrItsCodingIsAskedForAgainOnlyAfterGrowingPausesAndNeverTwiceAtOnce)
+{
+    const std::string page = R"({"count":0,"next":null,"previous":null,"results":[]})";
+    // Waits, with the clock standing, until the portal has had so many requests.
+    const auto reaches = [](const std::function<std::size_t()>& asked, std::size_t count) {
+        for (const QDeadlineTimer patience(10s); asked() < count && !patience.hasExpired();)
+            QTest::qWait(1);
+        return asked() == count;
+    };
+    struct Case {
+        const char* what;
+        portal::Fault fault;
+        std::size_t budget = MAX_RECORD_BYTES;
+    };
+    int cases = 0;
+    for (Case c :
+         {Case{"a gzip bomb",
+               {.kind = Kind::Answer,
+               .status = 200,
+               .body = gzipped({}, 2 * MAX_ANSWER_BYTES).toStdString(),
+               .headers = GZIPPED}},
+          {"a coding that does not unpack", {.kind = Kind::Answer, .status = 200, .body = page, .headers = GZIPPED}},
+          {"records over their budget", {.kind = Kind::Answer, .status = 200, .body = page}, 100}}) {
+        SCOPED_TRACE(c.what);
+        server.clearFaults();
+        server.clearRequests();
+        c.fault.times = -1;
+        server.inject(c.fault);
+        const std::function<std::size_t()> asked = [this] { return requests("GET", "regions").size(); };
+        // An address of its own, so that nothing of the case before holds it back.
+        const QString address =
+            settings.siteAddress + Constants::DATABASE_REGIONS_URL + "?format=json&case=" + QString::number(++cases);
+
+        // Two that want it at once, of whom the second asks again whenever it is refused.
+        int refusals = 0;
+        Duration refusedAt{};
+        const auto refused = [&] {
+            ++refusals;
+            refusedAt = clock().now();
+        };
+        std::function<void()> ask = [&] {
+            api().get(address).withBudget(c.budget).send(
+                owner, [](const Record&) {},
+                [&] {
+                    refused();
+                    ask();
+                });
+        };
+        ListenerSet first;
+        api().get(address).withBudget(c.budget).send(
+            first, [](const Record&) {}, refused);
+        ask();
+        waitUntil([&] { return refusals == 1; });
+        EXPECT_EQ(asked(), 1U);
+        for (const Duration pause : {1s, 2s, 4s, 8s, 16s, 32s, 60s, 60s}) {
+            const std::size_t before = asked();
+            advance(refusedAt + pause - 100ms - clock().now());
+            // Time enough for one sent too early to reach the portal.
+            QTest::qWait(100);
+            EXPECT_EQ(asked(), before) << pause.count();
+            advance(200ms);
+            // Sent once the pause is over, with no more time passing.
+            EXPECT_TRUE(reaches(asked, before + 1)) << pause.count();
+            waitUntil([&] { return refusals == static_cast<int>(before) + 1; });
+        }
+        owner.clear();
+
+        // An answer taken ends the pauses: the next refusal holds back for a second again.
+        server.clearFaults();
+        advance(Backoff::LONGEST_PAUSE);
+        EXPECT_TRUE(succeeds(api().get(address)));
+        server.inject(c.fault);
+        refusals = 0;
+        ask();
+        waitUntil([&] { return refusals == 1; });
+        const std::size_t before = asked();
+        advance(Backoff::FIRST_PAUSE);
+        EXPECT_TRUE(reaches(asked, before + 1));
+        owner.clear();
+        settle();
     }
 }

@@ -25,6 +25,8 @@ struct HttpRequest {
     /// photos of a few cards, each padded to the cap, would hold hundreds of megabytes at once.
     bool takesTurnsWhenLarge = false;
 
+    /// Pictures wait behind other requests to a host.
+    bool isPicture() const { return !acceptsContentCoding; }
     /// Whether the request only reads, and so may be repeated and redirected.
     bool isSafe() const { return method == "GET" || method == "HEAD"; }
 };
@@ -37,9 +39,13 @@ struct HttpResponse {
     /// The answer grew over `MAX_ANSWER_BYTES`, or its records over `MAX_RECORD_BYTES`, and was given up: asking again
     /// would only fetch it again.
     bool wasTooLarge = false;
+    /// The answer did not unpack in the coding it named, and would not the next time either.
+    bool wasMalformed = false;
     /// What the records read from the body take, once it is read.
     std::size_t recordBytes = 0;
 
+    /// Given up for what it holds rather than for how it came.
+    bool isRefusedAnswer() const { return wasTooLarge || wasMalformed; }
     bool isSuccess() const { return status >= 200 && status < 300; }
     /// The server understood the request and said no: asking again will not help.
     bool isRefusal() const { return status >= 400 && status < 500; }

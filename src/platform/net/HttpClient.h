@@ -15,13 +15,20 @@ public:
     /// `announced` is negative while the answer's size is unknown.
     using Progress = std::function<void(qint64 loaded, qint64 announced)>;
 
-    /// A request that moves fewer than `STALL_BYTES` in this long, headers included, has failed: a silent server and
-    /// one that trickles alike.
+    /// Requests to a host whose transfers together move fewer than `STALL_BYTES` in this long, headers included, have
+    /// failed: a silent server and one that trickles alike. Judged by the host rather than by each transfer, since
+    /// transfers that share a slow link each get but a share of it.
     static constexpr Duration STALL_LIMIT = 30s;
     /// Some 1 KB a second, or 9 kbit/s. The slowest mobile data moves several times as much in that time (40 kbit/s
     /// moves 150 KB; 256 kbit/s, 960 KB), so a slow but moving answer is never cut short, while a server that would
     /// hold a request open must keep sending in earnest: a byte, or a hundred, a second is given up.
     static constexpr qint64 STALL_BYTES = 32 << 10;
+    /// Transfers in flight to one host, as browsers allow; the others wait their turn, so that each of those in
+    /// flight gets enough of a slow link to finish.
+    static constexpr int MAX_PER_HOST = 6;
+    /// Of those, pictures may take no more, so that a request that a screen waits on finds a connection free behind
+    /// a screen of photos.
+    static constexpr int MAX_PICTURES_PER_HOST = 4;
 
     HttpClient(Clock& clock, QByteArray userAgent);
     /// Ends the transfers under way at once, without waiting on any server.

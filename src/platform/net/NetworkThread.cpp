@@ -128,10 +128,14 @@ void NetworkThread::collectFinished()
             continue;
         const quint64 id = ids_.at(message->easy_handle);
         HttpTransfer& transfer = *running_.at(id).transfer;
-        HttpResponse response = message->data.result == CURLE_OK ? transfer.takeResponse()
-                                                                 : HttpResponse{.wasTooLarge = transfer.wasTooLarge()};
+        const CURLcode result = message->data.result;
+        HttpResponse response = result == CURLE_OK ? transfer.takeResponse()
+                                                   : HttpResponse{.wasTooLarge = transfer.wasTooLarge(),
+                                                                  .wasMalformed = result == CURLE_BAD_CONTENT_ENCODING};
+        const qint64 moved = transfer.bytesMoved();
         end(id);
-        tell([this, id, response = std::move(response)]() mutable { finished_(id, std::move(response)); });
+        tell(
+            [this, id, moved, response = std::move(response)]() mutable { finished_(id, moved, std::move(response)); });
     }
 }
 

@@ -30,7 +30,8 @@ public:
         /// Waiting for its turn to take in a large answer, which is no stall.
         bool isWaiting = false;
     };
-    using Finished = std::function<void(quint64 id, HttpResponse response)>;
+    /// With the bytes that the transfer moved in all, which no report may have told yet.
+    using Finished = std::function<void(quint64 id, qint64 moved, HttpResponse response)>;
     using Progressed = std::function<void(const std::vector<Moved>& transfers)>;
 
     /// The reports never come more often than this, each on all the transfers that have moved since the last.

@@ -2,7 +2,7 @@
 
 #include "platform/wiring/Clock.h"
 
-/// Gives up on a transfer that moves fewer than so many bytes in so long, so that a trickle ends as silence does.
+/// Gives up on transfers that move fewer than so many bytes in so long, so that a trickle ends as silence does.
 class StallWatch {
 public:
     /// `giveUp` runs once `limit` has passed without `enough` more bytes, unless the watch ends first.
