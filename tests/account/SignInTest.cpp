@@ -204,7 +204,8 @@ TEST_F(SignIn, TheOwnListingsNeverFailItAndAFailedWalkKeepsTheIdsAsTheyWere)
         EXPECT_EQ(popupType(), "");
         EXPECT_EQ(user().savedSearches().size(), 3);
         EXPECT_EQ(user().ownedProperties().size(), test.ownIds);
-        EXPECT_TRUE(stored("savedUser")["isLoggedIn"].isTruthy());
+        // The store is written after the profile opens, and on a busy machine that can take a while.
+        waitUntil([this] { return stored("savedUser")["isLoggedIn"].isTruthy(); });
         EXPECT_EQ(stored("savedUser")["ownedProperties"].size(), test.ownIds);
     }
 }

@@ -31,6 +31,8 @@ CREATE TABLE IF NOT EXISTS photos (
     id INTEGER PRIMARY KEY AUTOINCREMENT, listing_id INTEGER NOT NULL REFERENCES listings ON DELETE CASCADE,
     caption TEXT, scene INTEGER NOT NULL DEFAULT 0, jpeg BLOB);
 CREATE INDEX IF NOT EXISTS photos_of_listing ON photos (listing_id);
+CREATE INDEX IF NOT EXISTS listings_by_update ON listings (updated DESC, id DESC);
+CREATE INDEX IF NOT EXISTS listings_of_owner ON listings (owner_id, updated DESC, id DESC);
 CREATE TABLE IF NOT EXISTS saved_listings (
     id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, listing_id INTEGER NOT NULL, UNIQUE (user_id, listing_id));
 CREATE TABLE IF NOT EXISTS saved_searches (
