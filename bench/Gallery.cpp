@@ -11,7 +11,7 @@ namespace {
 
 constexpr int FEW = 2;
 constexpr int MANY = 200;
-constexpr double MORE_ALLOWED = 50;
+constexpr double MORE_FOR_MANY_PHOTOS = 50;
 /// Enough for a swipe to settle and the photos it brings near to come.
 constexpr int MOST_FRAMES_PER_SWIPE = 200;
 
@@ -96,5 +96,6 @@ void measureGallery(const Effort&)
     const QString what = QString("while a listing of %1 photos is opened and swiped to its last").arg(MANY);
     const QString floor = QString("%1 photos").arg(FEW);
     row("longest main-thread work " + what, many.longest, few.longest, 16, "ms", floor);
-    row("peak memory " + what, many.peakMegabytes, few.peakMegabytes, few.peakMegabytes + MORE_ALLOWED, "MB", floor);
+    row("peak memory " + what, many.peakMegabytes, few.peakMegabytes, few.peakMegabytes + MORE_FOR_MANY_PHOTOS, "MB",
+        floor);
 }

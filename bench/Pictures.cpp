@@ -14,7 +14,7 @@ using namespace Report;
 namespace {
 
 constexpr int LISTINGS = ListingsApp::LISTINGS;
-constexpr double MORE_ALLOWED = 100;
+constexpr double MORE_FOR_HOSTILE_PHOTOS = 100;
 /// A frame's time: the longest that the main thread may be held.
 constexpr double LONGEST_PIECE = 16;
 /// A run fetches forty photos of up to 64 MB each, and decodes those it may.
@@ -22,7 +22,7 @@ constexpr int RUN_PATIENCE_MS = 600'000;
 
 /// What a run saw: resident memory at its highest, in megabytes, and the longest main-thread work of a frame, in
 /// milliseconds.
-struct Figures {
+struct PictureFigures {
     double peak = 0;
     double longest = 0;
 };
@@ -33,7 +33,7 @@ public:
     using ListingsApp::ListingsApp;
 
     /// While all the cards are scrolled past and two listings are opened.
-    Figures browseAll()
+    PictureFigures browseAll()
     {
         const double peak = peakMegabytesDuring([this] { browse(); });
         return {peak, longest_};
@@ -79,7 +79,7 @@ private:
 
 /// The photos come from a portal in this process and are shown in another, so that neither kind inherits a heap that
 /// the other has grown, and the portal's copies of them count for nothing.
-Figures browsedInProcessOfItsOwn(const QByteArray& photo)
+PictureFigures browsedInProcessOfItsOwn(const QByteArray& photo)
 {
     portal::Server server({.listings = LISTINGS, .passwordRounds = 1, .logRequests = false});
     // Two photos to each listing, all of them this one.
@@ -128,12 +128,12 @@ std::vector<std::pair<QString, QByteArray>> hostilePhotos()
 
 void measurePictures(const Effort&)
 {
-    const Figures ordinary = browsedInProcessOfItsOwn(testPhoto({1600, 1200}));
+    const PictureFigures ordinary = browsedInProcessOfItsOwn(testPhoto({1600, 1200}));
     const QString browsing = QString("while %1 listings of %2 are scrolled and 2 opened").arg(LISTINGS);
     for (const auto& [kind, photo] : hostilePhotos()) {
-        const Figures hostile = browsedInProcessOfItsOwn(photo);
-        row("peak memory " + browsing.arg(kind), hostile.peak, ordinary.peak, ordinary.peak + MORE_ALLOWED, "MB",
-            "ordinary photos");
+        const PictureFigures hostile = browsedInProcessOfItsOwn(photo);
+        row("peak memory " + browsing.arg(kind), hostile.peak, ordinary.peak, ordinary.peak + MORE_FOR_HOSTILE_PHOTOS,
+            "MB", "ordinary photos");
         row("longest main-thread work " + browsing.arg(kind), hostile.longest, ordinary.longest, LONGEST_PIECE, "ms",
             "ordinary photos");
     }
@@ -142,6 +142,6 @@ void measurePictures(const Effort&)
 void runWithPictures(const QString& address)
 {
     Browsing run(address);
-    const Figures figures = run.browseAll();
+    const PictureFigures figures = run.browseAll();
     std::cout << figures.peak << ' ' << figures.longest << std::endl;
 }

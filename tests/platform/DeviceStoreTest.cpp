@@ -1,6 +1,7 @@
 #include "platform/storage/DeviceStore.h"
 #include "platform/storage/SlicedJson.h"
 #include "platform/storage/StoreFile.h"
+#include "support/Files.h"
 #include "support/Logged.h"
 #include "support/Patience.h"
 #include "support/Sanitizer.h"
@@ -25,12 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeStore(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -43,13 +38,6 @@ QByteArray joined(const SlicedJson::Pieces& pieces)
     for (const QByteArray& piece : pieces)
         whole += piece;
     return whole;
-}
-
-/// The type and permissions of what is at the path, not following a link; 0 if nothing is.
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
 void waitForWrites()

@@ -1,4 +1,5 @@
 #include "platform/storage/FormerData.h"
+#include "support/Files.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -26,18 +27,6 @@ bool write(const QString& path, const QByteArray& content,
     QFile file(path);
     return QFileInfo(path).dir().mkpath(".") && file.open(QFile::WriteOnly) && file.write(content) == content.size() &&
            file.setPermissions(mode);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QFile::ReadOnly) ? file.readAll() : "none";
-}
-
-int modeOf(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
 
 bool setImmutable(const QString& path, bool immutable)
@@ -120,10 +109,10 @@ TEST(FormerData, AcrossFileSystemsAKillAnywhereLeavesEveryFileWholeWithItsMode)
         SCOPED_TRACE(QString("killed after %1 µs").arg(round * 250).toStdString());
         const QString folder = moveFormerData(disks.former, disks.current, NAMES);
         EXPECT_EQ(folder, disks.current);
-        EXPECT_EQ(read(folder + "/savedUser.json"), SIGN_IN);
-        EXPECT_EQ(read(folder + "/recentSearches.json"), SEARCHES);
-        EXPECT_EQ(modeOf(folder + "/savedUser.json"), 0600);
-        EXPECT_EQ(modeOf(folder + "/recentSearches.json"), 0644);
+        EXPECT_EQ(contentOf(folder + "/savedUser.json"), SIGN_IN);
+        EXPECT_EQ(contentOf(folder + "/recentSearches.json"), SEARCHES);
+        EXPECT_EQ(modeOf(folder + "/savedUser.json") & 07777, 0600U);
+        EXPECT_EQ(modeOf(folder + "/recentSearches.json") & 07777, 0644U);
         EXPECT_THAT(QDir(disks.former).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
     }
 }
@@ -149,7 +138,7 @@ TEST(FormerData, AMoveThatFailsLeavesTheDataWhereItIsReadAndGoesOnOnceItCan)
          [](const TwoDisks& disks) { return QFile::remove(disks.home + "/filler"); }},
         {"a file at the gathering folder's place",
          [](const TwoDisks& disks) { return write(disks.current + ".moving", "mine"); },
-         [](const TwoDisks& disks) { return read(disks.current + ".moving.damaged") == "mine"; }},
+         [](const TwoDisks& disks) { return contentOf(disks.current + ".moving.damaged") == "mine"; }},
         {"a data home that is read-only", [](const TwoDisks& disks) { return disks.homeDisk.makeReadOnly(); },
          [](const TwoDisks& disks) { return disks.homeDisk.makeWritable(); }},
     };
@@ -166,13 +155,13 @@ TEST(FormerData, AMoveThatFailsLeavesTheDataWhereItIsReadAndGoesOnOnceItCan)
         // Each start reads the data where it lies whole, whatever became of the move.
         for (int start = 0; start < 2; ++start) {
             const QString folder = moveFormerData(disks.former, disks.current, NAMES);
-            EXPECT_EQ(read(folder + "/savedUser.json"), SIGN_IN);
-            EXPECT_EQ(read(folder + "/recentSearches.json"), SEARCHES);
+            EXPECT_EQ(contentOf(folder + "/savedUser.json"), SIGN_IN);
+            EXPECT_EQ(contentOf(folder + "/recentSearches.json"), SEARCHES);
             EXPECT_TRUE(folder == disks.former || !QFileInfo::exists(disks.current + ".moving"));
         }
         ASSERT_TRUE(lift(disks));
         EXPECT_EQ(moveFormerData(disks.former, disks.current, NAMES), disks.current);
-        EXPECT_EQ(read(disks.current + "/savedUser.json"), SIGN_IN);
+        EXPECT_EQ(contentOf(disks.current + "/savedUser.json"), SIGN_IN);
         EXPECT_THAT(QDir(disks.former).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
         EXPECT_THAT(QDir(disks.current).entryList(QDir::Files | QDir::Hidden),
                     testing::UnorderedElementsAre("savedUser.json", "recentSearches.json"));
@@ -195,7 +184,7 @@ TEST(FormerData, OnlyTheApplicationsOwnFilesMove)
     EXPECT_EQ(moveFormerData(former, current, NAMES), current);
     EXPECT_THAT(QDir(current).entryList(QDir::Files | QDir::System | QDir::Hidden),
                 testing::UnorderedElementsAreArray(own));
-    EXPECT_EQ(read(current + "/savedUser.json.damaged7"), "savedUser.json.damaged7");
+    EXPECT_EQ(contentOf(current + "/savedUser.json.damaged7"), "savedUser.json.damaged7");
     EXPECT_THAT(QDir(former).entryList(QDir::Files | QDir::System | QDir::Hidden),
                 testing::UnorderedElementsAre("notes.txt", "analytics.log.damaged-by-hand", "recentSearches.json",
                                               "recentSearches.json.damaged"));

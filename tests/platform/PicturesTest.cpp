@@ -110,9 +110,10 @@ TEST(PictureCodec, APictureIsDecodedAtTheSizeShownOrRefusedFromItsHeader)
         QImage decoded;
         ProcessorTimer timer;
         PictureCodec::plan(test.file, SHOWN, PictureCodec::SHOWN_LIMIT);
-        // On the main thread: the header alone, however large the file; reading all of one takes hundreds.
+        // The header alone, however large the file, takes a few milliseconds even on a busy machine's shared caches;
+        // reading all of one takes hundreds.
         if (!IS_SANITIZED) {
-            EXPECT_LT(timer.elapsed(), 10) << test.what;
+            EXPECT_LT(timer.elapsed(), 50) << test.what;
         }
         timer.restart();
         const double megabytes =

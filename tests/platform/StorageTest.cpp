@@ -14,7 +14,7 @@
 
 namespace {
 
-void write(const QString& path, const QByteArray& content)
+void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     ASSERT_TRUE(QFileInfo(path).dir().mkpath(".") && file.open(QFile::WriteOnly));
@@ -239,8 +239,8 @@ TEST(Analytics, AddsToNoFileOutsideItsFolderAndKeepsItsCapWhateverLiesThere)
 TEST(LocaleManager, ParsesBundlesAndFallsBackAlongTheChain)
 {
     const QTemporaryDir folder;
-    write(folder.filePath("ru/strings.txt"), "A=один\r\nB= x\\ny\\n \nC=1=2\nno sign\n\nA=два\n#D=d");
-    write(folder.filePath("en/strings.txt"), "A=one\nE=only here");
+    writeFile(folder.filePath("ru/strings.txt"), "A=один\r\nB= x\\ny\\n \nC=1=2\nno sign\n\nA=два\n#D=d");
+    writeFile(folder.filePath("en/strings.txt"), "A=one\nE=only here");
     ManualClock clock;
     ListenerSet owner;
     LocaleManager locales;
@@ -296,6 +296,7 @@ TEST(Record, MembersNotKeptAreSkippedWhateverTheyHoldAndCostNothing)
             R"({"seo":)" + unread + R"(,"results":[{"id":1,"seo":)" + unread + R"(},{"id":2}],"seo2":)" + unread + "}";
         const Reading reading = Record::read(json, {.kept = &kept});
         ASSERT_EQ(reading.outcome, Reading::Outcome::Read);
+        ASSERT_TRUE(reading.value.has_value());
         EXPECT_EQ(reading.value->toJson(), sound);
         EXPECT_EQ(reading.cost, alone.cost);
         EXPECT_EQ(Record::read(json).outcome != Reading::Outcome::Read, failsWhenKept);

@@ -103,6 +103,7 @@ TEST(QuietLog, WhatACancelledJobSaysIsDroppedAndWhatOtherThreadsSayMeanwhileGoes
     std::atomic_int lines = 0;
     {
         std::vector<std::jthread> loggers;
+        loggers.reserve(THREADS);
         for (int i = 0; i < THREADS; ++i) {
             loggers.emplace_back([&] {
                 for (int after = 0; after < LINES_AFTER; after += jobStarted.load(std::memory_order_relaxed) ? 1 : 0) {

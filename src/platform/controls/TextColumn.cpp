@@ -49,8 +49,8 @@ qsizetype cutNear(QStringView all, qsizetype start, qsizetype end)
 
 } // namespace
 
-TextColumn::TextColumn(const QString& text, TextStyle style, qreal width)
-    : text_(text), style_(std::move(style).fitted(TextFit::Wrap))
+TextColumn::TextColumn(const QString& text, const TextStyle& style, qreal width)
+    : text_(text), style_(style.fitted(TextFit::Wrap))
 {
     setWidth(width);
     cut();

@@ -14,7 +14,7 @@ public:
     /// Each piece is a label of its own, laid out in well under a millisecond.
     static constexpr qsizetype PIECE_CHARACTERS = 1'000;
 
-    TextColumn(const QString& text, TextStyle style, qreal width);
+    TextColumn(const QString& text, const TextStyle& style, qreal width);
 
     /// Shows the pieces near this scroller's view, and follows it. Until then none is laid out.
     void follow(ScrollContainer& scroller);

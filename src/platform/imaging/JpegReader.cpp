@@ -66,7 +66,7 @@ Reading& readingOf(j_decompress_ptr jpeg)
     std::longjmp(reading.back, 1);
 }
 
-[[noreturn]] void giveUp(j_common_ptr jpeg)
+[[noreturn]] void giveUpReading(j_common_ptr jpeg)
 {
     std::array<char, JMSG_LENGTH_MAX> text{};
     (*jpeg->err->format_message)(jpeg, text.data());
@@ -229,7 +229,7 @@ public:
         // Before libjpeg is created, which keeps it, so that a failure there finds its way back too.
         reading_.jpeg.client_data = &reading_;
         reading_.jpeg.err = jpeg_std_error(&reading_.errors);
-        reading_.errors.error_exit = giveUp;
+        reading_.errors.error_exit = giveUpReading;
         reading_.errors.emit_message = tell;
     }
     // Also after a jump: it releases whatever libjpeg had allocated, and nothing on a struct never created.

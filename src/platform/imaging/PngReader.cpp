@@ -25,7 +25,7 @@ constexpr int IGNORED_COUNT = sizeof(IGNORED) / 5;
 constexpr qint64 LIBPNG_ROW_PIXEL_BYTES = 2 * 8;
 
 /// Everything libpng points back into.
-struct Reading {
+struct PngReading {
     const QByteArray* file = nullptr;
     qsizetype offset = 0;
     bool inHeader = true;
@@ -35,7 +35,7 @@ struct Reading {
 
 void readFrom(png_structp png, png_bytep out, size_t length)
 {
-    auto& reading = *static_cast<Reading*>(png_get_io_ptr(png));
+    auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
     if (Cancellation::isRequested())
         png_error(png, "no longer wanted");
     if (reading.inHeader) {
@@ -63,7 +63,7 @@ void warn(png_structp png, png_const_charp message)
     static_cast<DecoderLog*>(png_get_error_ptr(png))->say(message);
 }
 
-bool readHeaderOf(png_structp png, png_infop info, Reading& reading)
+bool readHeaderOf(png_structp png, png_infop info, PngReading& reading)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -186,7 +186,7 @@ private:
     DecoderLog log_{"[PNG]"};
     png_structp png_;
     png_infop info_;
-    Reading reading_;
+    PngReading reading_;
     QSize size_;
 };
 

@@ -65,6 +65,7 @@ std::vector<std::pair<QString, QString>> StoreWriter::failures() const
 {
     const std::lock_guard lock(mutex_);
     std::vector<std::pair<QString, QString>> failed;
+    failed.reserve(failed_.size());
     for (const Job& job : failed_)
         failed.emplace_back(job.path, job.failure);
     return failed;
