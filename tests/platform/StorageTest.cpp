@@ -296,7 +296,7 @@ TEST(Record, MembersNotKeptAreSkippedWhateverTheyHoldAndCostNothing)
             R"({"seo":)" + unread + R"(,"results":[{"id":1,"seo":)" + unread + R"(},{"id":2}],"seo2":)" + unread + "}";
         const Reading reading = Record::read(json, {.kept = &kept});
         ASSERT_EQ(reading.outcome, Reading::Outcome::Read);
-        EXPECT_EQ(reading.value.value().toJson(), sound);
+        EXPECT_EQ(reading.value.value_or(Record()).toJson(), sound);
         EXPECT_EQ(reading.cost, alone.cost);
         EXPECT_EQ(Record::read(json).outcome != Reading::Outcome::Read, failsWhenKept);
     }
