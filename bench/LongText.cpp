@@ -27,11 +27,7 @@ class Run : public FrameMeter {
 public:
     Run()
     {
-        create(Settings::fromEnvironment());
-        waitFor<HeaderView>();
-        if (!QTest::qWaitForWindowExposed(&stage()))
-            throw std::runtime_error("The window was not shown");
-        watchDrawing();
+        launch(Settings::fromEnvironment());
         get<AccountSync>().signIn(portal::DEMO_EMAIL, portal::DEMO_PASSWORD, {});
         drawUntilIdle();
     }
