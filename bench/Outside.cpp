@@ -3,14 +3,20 @@
 #include "Settings.h"
 #include "platform/storage/DeviceStore.h"
 #include "platform/storage/KeychainSecrets.h"
+#include "portal/Server.h"
+
+#include <curl/curl.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 using namespace Report;
@@ -76,13 +82,39 @@ struct Figures {
     double idle = 0;
 };
 
+size_t gather(char* data, size_t size, size_t count, void* body)
+{
+    static_cast<QByteArray*>(body)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+/// A token that the portal takes, as the demo account's sign-in gets it: one it refuses would sign the user out.
+QString portalToken()
+{
+    const QByteArray address = Settings::fromEnvironment().siteAddress.toUtf8() + "/mobile_api/auth/token/";
+    const QByteArray form = "username=" + QUrl::toPercentEncoding(portal::DEMO_EMAIL) +
+                            "&password=" + QUrl::toPercentEncoding(portal::DEMO_PASSWORD);
+    QByteArray body;
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.constData());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &gather);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const CURLcode sent = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    const QString token = QJsonDocument::fromJson(body).object().value("token").toString();
+    if (sent != CURLE_OK || token.isEmpty())
+        throw std::runtime_error("The portal gave no token");
+    return token;
+}
+
 /// Puts a token into the keyring as a sign-in would; false where no keyring answers.
 bool keepToken()
 {
     KeychainSecrets keychain("Domivo");
     ListenerSet owner;
     std::optional<SecretStore::Outcome> outcome;
-    keychain.write(owner, "token", "bench-token", [&](SecretStore::Outcome done) { outcome = done; });
+    keychain.write(owner, "token", portalToken(), [&](SecretStore::Outcome done) { outcome = done; });
     while (!outcome)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     return outcome == SecretStore::Outcome::Done;
@@ -98,9 +130,9 @@ void storeUser(User stored)
         user.clear();
         if (stored != User::None) {
             user.set("isLoggedIn", true);
-            user.set("userInformation", Record::object({{"username", "bench@domivo.example"}}));
+            user.set("userInformation", Record::object({{"username", portal::DEMO_EMAIL}}));
             if (stored == User::TokenInFile)
-                user["userInformation"].set("token", "bench-token");
+                user["userInformation"].set("token", portalToken());
             user.flush();
         }
     }
