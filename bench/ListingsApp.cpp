@@ -5,6 +5,7 @@
 #include "flows/Navigator.h"
 #include "flows/Portal.h"
 #include "models/ResultsModel.h"
+#include "platform/storage/DeviceStore.h"
 
 namespace {
 constexpr int MAX_STROKES = 100;
@@ -25,6 +26,13 @@ ListingsApp::ListingsApp(const QString& address)
 void ListingsApp::start(const QString& address)
 {
     Settings settings = Settings::fromEnvironment();
+    // A sign-in that an earlier run kept belongs to another portal, which this one would refuse.
+    {
+        DeviceStore user(DataFolder(settings.dataDirectory), "savedUser");
+        user.clear();
+        user.flush();
+    }
+    DeviceStore::finishWrites(std::chrono::seconds(5));
     settings.siteAddress = settings.imageAddress = settings.probeAddress = address;
     launch(settings);
 }
