@@ -2,6 +2,8 @@
 
 #include "Report.h"
 
+#include "flows/AccountSync.h"
+#include "portal/Server.h"
 #include "views/HeaderView.h"
 
 #include <QTest>
@@ -17,6 +19,13 @@ double processorMillisecondsOf(const Action& work)
 }
 
 } // namespace
+
+void FrameMeter::launchSignedIn()
+{
+    launch(Settings::fromEnvironment());
+    get<AccountSync>().signIn(portal::DEMO_EMAIL, portal::DEMO_PASSWORD, {});
+    drawUntilIdle();
+}
 
 void FrameMeter::launch(const Settings& settings)
 {

@@ -17,6 +17,8 @@ public:
 
     /// Makes the application on those settings and draws until its first screen is at rest, with frames watched.
     void launch(const Settings& settings);
+    /// Launched as the environment sets it, and signed in as the local portal's demo user.
+    void launchSignedIn();
     /// Call it once the window exists.
     void watchDrawing();
     /// Does something, and then all that it takes to bring the next frame to the screen.

@@ -32,12 +32,7 @@ double ownMemory()
 
 class Run : public FrameMeter {
 public:
-    Run()
-    {
-        launch(Settings::fromEnvironment());
-        get<AccountSync>().signIn(portal::DEMO_EMAIL, portal::DEMO_PASSWORD, {});
-        drawUntilIdle();
-    }
+    Run() { launchSignedIn(); }
 
     void scrollThroughListings(int count);
     void showLongFirstPage();

@@ -25,12 +25,7 @@ constexpr double MEMORY_ALLOWED_MB = 50;
 /// Long texts and long lists, each opened and scrolled from end to end beside a short one.
 class Run : public FrameMeter {
 public:
-    Run()
-    {
-        launch(Settings::fromEnvironment());
-        get<AccountSync>().signIn(portal::DEMO_EMAIL, portal::DEMO_PASSWORD, {});
-        drawUntilIdle();
-    }
+    Run() { launchSignedIn(); }
 
     struct Figures {
         double longestPiece;
