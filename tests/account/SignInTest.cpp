@@ -221,7 +221,9 @@ TEST_F(SignIn, KeepsEveryIdOfTenThousandOwnListings)
     const Record ids = user().ownedProperties();
     ASSERT_EQ(ids.size(), 10'005);
     EXPECT_EQ(server.queryNumber("SELECT COUNT(*) FROM listings WHERE owner_id = 1"), 10'005);
-    EXPECT_TRUE(user().isOwned(1) && user().isOwned(23) && user().isOwned(ids.at(10'004).integer()));
+    // A list this long is indexed in slices after the sign-in, so the ids count as owned a little later.
+    const qint64 last = ids.at(10'004).integer();
+    waitUntil([this, last] { return user().isOwned(1) && user().isOwned(23) && user().isOwned(last); });
 }
 
 TEST_F(SignIn, ASignedInUserWhoFailsToSignInAsAnotherIsLeftSignedOut)
