@@ -84,8 +84,9 @@ struct Figures {
 
 size_t gather(char* data, size_t size, size_t count, void* body)
 {
-    static_cast<QByteArray*>(body)->append(data, static_cast<qsizetype>(size * count));
-    return size * count;
+    const size_t taken = size * count;
+    static_cast<QByteArray*>(body)->append(data, static_cast<qsizetype>(taken));
+    return taken;
 }
 
 /// A token that the portal takes, as the demo account's sign-in gets it: one it refuses would sign the user out.
