@@ -122,18 +122,14 @@ void TextColumn::update()
     if (!scroller_ || isDisposed() || pieces_.empty())
         return;
     // Measuring moves the scroller, which calls again.
-    if (std::exchange(updating_, true)) {
-        updateAgain_ = true;
-        return;
-    }
-    do {
-        updateAgain_ = false;
-        const QRectF view = scroller_->mapRectToItem(this, scroller_->bounds());
-        const qreal reach = view.height() / 2;
-        showNear(view.top() - reach, view.bottom() + reach);
-    } while (updateAgain_ && scroller_ && !isDisposed());
-    updating_ = false;
-    if (unmeasured_ > 0 && !measuring_.isActive())
+    const bool ran = showing_.run(
+        [this] {
+            const QRectF view = scroller_->mapRectToItem(this, scroller_->bounds());
+            const qreal reach = view.height() / 2;
+            showNear(view.top() - reach, view.bottom() + reach);
+        },
+        [this] { return scroller_ && !isDisposed(); });
+    if (ran && unmeasured_ > 0 && !measuring_.isActive())
         frames->tween(
             measuring_, {.duration = 1ms}, [](qreal) {}, [this] { measureAhead(); });
 }

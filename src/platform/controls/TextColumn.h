@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Label.h"
+#include "platform/wiring/Rerun.h"
 
 class ScrollContainer;
 
@@ -59,7 +60,6 @@ private:
     std::vector<Piece> pieces_;
     std::size_t unmeasured_ = 0;
     ScrollContainer* scroller_ = nullptr;
-    bool updating_ = false;
-    bool updateAgain_ = false;
+    Rerun showing_;
     ListenerSet measuring_{&listeners};
 };

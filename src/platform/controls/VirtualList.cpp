@@ -111,15 +111,7 @@ void VirtualList::updateItems(bool mayBuildAhead)
     if (splicing_ || isDisposed() || size().isEmpty())
         return;
     // An item built may change its length, and so what is near.
-    if (std::exchange(updating_, true)) {
-        updateAgain_ = true;
-        return;
-    }
-    do {
-        updateAgain_ = false;
-        updateRange(mayBuildAhead);
-    } while (updateAgain_ && !isDisposed());
-    updating_ = false;
+    updating_.run([this, mayBuildAhead] { updateRange(mayBuildAhead); }, [this] { return !isDisposed(); });
 }
 
 void VirtualList::updateRange(bool mayBuildAhead)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/ScrollContainer.h"
+#include "platform/wiring/Rerun.h"
 
 /// A scrolling run of items of one size, of which only those in and near the viewport exist. An item is built when
 /// it comes near and disposed when it has left, so it must keep nothing that cannot be built again. A few items may be
@@ -55,8 +56,7 @@ private:
     ItemFactory factory_;
     int count_ = 0;
     bool splicing_ = false;
-    bool updating_ = false;
-    bool updateAgain_ = false;
+    Rerun updating_;
     /// What the longer items have beyond the common length, by index.
     std::map<int, qreal> extras_;
     std::map<int, Sprite*> items_;
