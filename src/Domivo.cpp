@@ -26,6 +26,9 @@
 namespace {
 
 constexpr Duration PROFILE_PAUSE = 100ms;
+/// A first screen that is ready this soon is the window's first picture, with no loading picture drawn before it
+/// only to be covered: a wait that short passes unnoticed, and the first picture costs the most to draw.
+constexpr Duration FIRST_SCREEN_GRACE = 100ms;
 /// The screen width for which the skins' corners are drawn.
 constexpr qreal SKIN_SCREEN_WIDTH = 480;
 /// Every file the application writes into its data folder: its stores and its log.
@@ -112,13 +115,9 @@ void Domivo::setTheApp()
     stage.foregroundChanged.listen(listeners_, [this](bool active) { active ? onActivate() : onDeactivate(); });
     stage.inputReceived.listen(listeners_, [this] { onTouch(); });
     stage.displayList().events().listen(GameEvent::ACTIVATE_ORVANE, listeners_, [this] { onTouch(); });
-    if (fullScreen) {
-        stage.showFullScreen();
-    } else {
-        stage.setMinimumSize(screen);
-        stage.setMaximumSize(screen);
-        stage.showNormal();
-    }
+    // A slower first screen finds the loading picture on the window.
+    stage.displayList().events().listen(GameEvent::FIRST_SCREEN_SET, showing_, [this, screen] { showStage(screen); });
+    devices_.clock->after(showing_, FIRST_SCREEN_GRACE, [this, screen] { showStage(screen); });
 
     game_ = stage.displayList().add<Game>();
     game_->start([this] { GameObjectProvider::registerAll(injector_); });
@@ -144,6 +143,19 @@ void Domivo::createPlatform(QSize screen)
         .loadFolder(LoaderAssets::FOLDER);
     injector_.create<QmlTemplates>();
     injector_.create<Stage>(screen).setTitle("Domivo");
+}
+
+void Domivo::showStage(QSize screen)
+{
+    showing_.clear();
+    auto& stage = injector_.get<Stage>();
+    if (!settings_.windowSize.isValid()) {
+        stage.showFullScreen();
+    } else {
+        stage.setMinimumSize(screen);
+        stage.setMaximumSize(screen);
+        stage.showNormal();
+    }
 }
 
 void Domivo::createRatePrompt()

@@ -24,6 +24,7 @@ private:
     void startOrvane(const QString& profile);
     void setTheApp();
     void createPlatform(QSize screen);
+    void showStage(QSize screen);
     void createRatePrompt();
 
     void onUncaughtError(const QString& message);
@@ -47,4 +48,6 @@ private:
     Duration lastStartTime_{};
     ListenerSet listeners_;
     ListenerSet inactiveTimer_{&listeners_};
+    /// Until the window is shown.
+    ListenerSet showing_{&listeners_};
 };

@@ -1,6 +1,7 @@
 #include "views/LoadingView.h"
 
 #include "customComponents/BusyIndicator.h"
+#include "events/GameEvent.h"
 #include "models/GameModel.h"
 #include "platform/display/LayerManager.h"
 #include "platform/display/Stage.h"
@@ -43,4 +44,5 @@ void LoadingView::loadAssets()
     Layer(Constants::HEADER_MANAGER)->setView<HeaderView>();
     Layer(Constants::SLIDING_MENU_CONTAINER)->setView<SlidingMenuView>();
     Layer(Constants::POP_UP_CONTAINER)->setView<DrumView>();
+    Inject<Stage>()->displayList().events().dispatch(GameEvent::FIRST_SCREEN_SET);
 }

@@ -1,4 +1,5 @@
 #include "support/AppTest.h"
+#include "support/Patience.h"
 
 #include "controllers/AccelerometerController.h"
 #include "flows/Navigator.h"
@@ -116,6 +117,33 @@ TEST_F(Lifecycle, WithoutANetworkTheLoadingScreenWaitsAndThenGoesOn)
     waitForPopup(NETWORK_ISSUE());
     server.start();
     waitForNoPopup();
+}
+
+TEST_F(Lifecycle, TheWindowComesWithTheFirstScreenOrWithTheLoadingPictureWhenThatTakesLonger)
+{
+    const auto createApp = [this] {
+        Devices devices;
+        devices.secrets = keyring.front();
+        create(settings, std::move(devices));
+    };
+    // Once the application has asked for its first screen, the clock stands still, so that only that screen can
+    // bring the window.
+    createApp();
+    waitUntil([this] { return hasStage(); });
+    for (const QDeadlineTimer deadline(PATIENCE); !(hasStage() && stage().isVisible());) {
+        ASSERT_FALSE(deadline.hasExpired());
+        step(0ms);
+    }
+    EXPECT_TRUE(shows<HomeView>());
+
+    server.stop();
+    createApp();
+    waitUntil([this] { return hasStage(); });
+    advance(99ms);
+    EXPECT_FALSE(stage().isVisible());
+    advance(1ms);
+    EXPECT_TRUE(stage().isVisible());
+    EXPECT_TRUE(shows<LoadingView>());
 }
 
 TEST_F(Lifecycle, TheNetworkBackBringsBackTheProgressOfWorkStillUnderWayAndKeepsTheScreenClosed)

@@ -61,7 +61,8 @@ void AppTest::start(Devices devices)
 {
     devices.secrets = secrets ? secrets() : keyring.front();
     create(settings, std::move(devices));
-    waitUntil([this] { return hasStage(); });
+    // The window comes with the first screen, or with the loading picture when that takes longer.
+    waitUntil([this] { return hasStage() && stage().isVisible(); });
     stage().requestActivate();
     if (!QTest::qWaitForWindowActive(&stage()))
         throw std::runtime_error("The window did not become active");
