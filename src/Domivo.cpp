@@ -52,6 +52,7 @@ Domivo::Domivo(Settings settings, Devices devices) : settings_(std::move(setting
     injector_.provide<LinkOpener>(*devices_.linkOpener);
     injector_.provide<SecretStore>(*devices_.secrets);
     injector_.create<FrameLoop>(*devices_.clock);
+    AssetStore::loadFonts(settings_.applicationDirectory + "/fonts");
     devices_.clock->after(listeners_, 0ms, [this] { supportsProfile(GpuProfile::BASELINE_EXTENDED); });
 }
 

@@ -62,27 +62,40 @@ QImage renderFile(const QString& path, QSize size, Fit fit, qreal skinScale)
     return fit == Fit::Sliced ? renderSliced(drawing, size, skinScale) : render(drawing, size, aspectMode(fit));
 }
 
+/// Loads the fonts of a folder that are not loaded yet. The font database belongs to the process, which may start the
+/// application more than once. What it gives ends once every font asked for so far is loaded.
+std::shared_future<void> loadFontsOf(const QString& path)
+{
+    static QSet<QString> asked;
+    static std::shared_future<void> loading;
+    QStringList files;
+    for (const QFileInfo& file : QDir(path).entryInfoList({"*.ttf"}, QDir::Files | QDir::CaseSensitive)) {
+        if (!asked.contains(file.filePath()))
+            files.append(*asked.insert(file.filePath()));
+    }
+    if (!files.isEmpty()) {
+        loading = std::async(std::launch::async, [files, before = loading] {
+                      if (before.valid())
+                          before.wait();
+                      for (const QString& file : files)
+                          QFontDatabase::addApplicationFont(file);
+                  }).share();
+    }
+    return loading;
+}
+
 } // namespace
 
 void AssetStore::loadFolder(const QString& path)
 {
-    // The font database belongs to the process, which may start the application more than once.
-    static QSet<QString> loadedFonts;
-    QStringList fontFiles;
-    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files)) {
-        if (file.suffix() == "svg")
-            paths_[file.baseName()] = file.filePath();
-        else if (file.suffix() == "ttf" && !loadedFonts.contains(file.filePath()))
-            fontFiles.append(*loadedFonts.insert(file.filePath()));
-    }
-    if (fontFiles.isEmpty())
-        return;
+    for (const QFileInfo& file : QDir(path).entryInfoList({"*.svg"}, QDir::Files | QDir::CaseSensitive))
+        paths_[file.baseName()] = file.filePath();
+    fontsLoaded_ = loadFontsOf(path);
+}
 
-    // The first font makes Qt read the system's whole font set-up, which can go on while the first frame is drawn.
-    fontsLoaded_ = std::async(std::launch::async, [fontFiles] {
-        for (const QString& file : fontFiles)
-            QFontDatabase::addApplicationFont(file);
-    });
+void AssetStore::loadFonts(const QString& path)
+{
+    loadFontsOf(path);
 }
 
 QFont AssetStore::font(const QString& name) const

@@ -17,6 +17,9 @@ AnswerPool::AnswerPool()
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
     // Two leave cores for drawing and for the pictures.
     threads_.setMaxThreadCount(2);
+    // A thread started with the first answer can wait milliseconds behind libraries that other threads load, and the
+    // first screen waits for that answer.
+    threads_.start([] {});
 }
 
 AnswerPool::~AnswerPool()
