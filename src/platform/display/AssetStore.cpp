@@ -74,12 +74,13 @@ std::shared_future<void> loadFontsOf(const QString& path)
             files.append(*asked.insert(file.filePath()));
     }
     if (!files.isEmpty()) {
-        loading = std::async(std::launch::async, [files, before = loading] {
-                      if (before.valid())
-                          before.wait();
-                      for (const QString& file : files)
-                          QFontDatabase::addApplicationFont(file);
-                  }).share();
+        const auto load = [files, before = loading] {
+            if (before.valid())
+                before.wait();
+            for (const QString& file : files)
+                QFontDatabase::addApplicationFont(file);
+        };
+        loading = std::async(std::launch::async, load).share();
     }
     return loading;
 }
