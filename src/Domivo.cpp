@@ -29,6 +29,8 @@ constexpr Duration PROFILE_PAUSE = 100ms;
 /// A first screen that is ready this soon is the window's first picture, with no loading picture drawn before it
 /// only to be covered: a wait that short passes unnoticed, and the first picture costs the most to draw.
 constexpr Duration FIRST_SCREEN_GRACE = 100ms;
+/// The keyring waits for the first frame, but no longer than this after the window is shown.
+constexpr Duration KEYRING_HOLD = 1s;
 /// The screen width for which the skins' corners are drawn.
 constexpr qreal SKIN_SCREEN_WIDTH = 480;
 /// Every file the application writes into its data folder: its stores and its log.
@@ -50,7 +52,7 @@ Domivo::Domivo(Settings settings, Devices devices) : settings_(std::move(setting
     injector_.provide<Accelerometer>(*devices_.accelerometer);
     injector_.provide<Geolocation>(*devices_.geolocation);
     injector_.provide<LinkOpener>(*devices_.linkOpener);
-    injector_.provide<SecretStore>(*devices_.secrets);
+    injector_.provide<SecretStore>(secrets_);
     injector_.create<FrameLoop>(*devices_.clock);
     AssetStore::loadFonts(settings_.applicationDirectory + "/fonts");
     devices_.clock->after(listeners_, 0ms, [this] { supportsProfile(GpuProfile::BASELINE_EXTENDED); });
@@ -59,7 +61,7 @@ Domivo::Domivo(Settings settings, Devices devices) : settings_(std::move(setting
 Domivo::~Domivo()
 {
     // What the keyring has yet to answer may decide what the stores keep, such as a sign-in just made.
-    devices_.secrets->finishAnswers(KeychainSecrets::FINISHING_TIME);
+    secrets_.finishAnswers(KeychainSecrets::FINISHING_TIME);
     // The display list goes while every shared object that it may call still exists.
     listeners_.clear();
     injector_.stop();
@@ -157,6 +159,10 @@ void Domivo::showStage(QSize screen)
         stage.setMaximumSize(screen);
         stage.showNormal();
     }
+    const auto connection = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    QObject::connect(
+        &stage, &QQuickWindow::frameSwapped, &stage, [this] { secrets_.open(); }, connection);
+    devices_.clock->after(listeners_, KEYRING_HOLD, [this] { secrets_.open(); });
 }
 
 void Domivo::createRatePrompt()

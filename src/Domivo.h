@@ -3,6 +3,7 @@
 #include "Settings.h"
 #include "platform/device/Devices.h"
 #include "platform/storage/DeviceStore.h"
+#include "platform/storage/HeldSecrets.h"
 #include "platform/wiring/Injector.h"
 
 class Game;
@@ -37,6 +38,8 @@ private:
 
     Settings settings_;
     Devices devices_;
+    /// The keyring is asked once the first frame is on the display.
+    HeldSecrets secrets_{*devices_.secrets};
     /// Ends after the shared objects, whose stores hand it their last texts.
     StoresWritten storesWritten_;
     Injector injector_;

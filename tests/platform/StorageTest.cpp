@@ -1,5 +1,6 @@
 #include "models/ResultsModel.h"
 #include "platform/device/Analytics.h"
+#include "platform/storage/HeldSecrets.h"
 #include "platform/storage/LocaleManager.h"
 #include "support/AppTest.h"
 #include "support/ProcessorTimer.h"
@@ -303,4 +304,57 @@ TEST(Record, MembersNotKeptAreSkippedWhateverTheyHoldAndCostNothing)
     // What is kept stays bounded.
     const QByteArray longId = R"({"id":")" + QByteArray(Record::MAX_TEXT_BYTES + 1, 'x') + "\"}";
     EXPECT_EQ(Record::read(longId, {.kept = &kept}).outcome, Reading::Outcome::TooLarge);
+}
+
+TEST(HeldSecrets, AsksNothingUntilOpenedThenAllInOrderAndAnswersOnlyOwnersThatRemain)
+{
+    using Outcome = SecretStore::Outcome;
+    // Answers at once, as it is asked.
+    class Recorder final : public SecretStore {
+    public:
+        void read(ListenerSet&, const QString& key, OnRead onRead) override
+        {
+            asked << "read " + key;
+            onRead(Outcome::Done, "secret");
+        }
+        void write(ListenerSet&, const QString& key, const QString& secret, OnDone onDone) override
+        {
+            asked << "write " + key + "=" + secret;
+            onDone(Outcome::Done);
+        }
+        void remove(ListenerSet&, const QString& key, OnDone onDone) override
+        {
+            asked << "remove " + key;
+            onDone(Outcome::Done);
+        }
+        bool isBusy() const override { return false; }
+        QStringList asked;
+    } keyring;
+
+    QStringList answered;
+    ListenerSet owner;
+    {
+        HeldSecrets held(keyring);
+        held.write(owner, "token", "a", [&](Outcome) { answered << "written"; });
+        {
+            ListenerSet ended;
+            held.remove(ended, "old", [&](Outcome) { answered << "removed"; });
+        }
+        held.read(owner, "token", [&](Outcome, const QString& secret) { answered << "read " + secret; });
+        EXPECT_TRUE(keyring.asked.isEmpty());
+        EXPECT_TRUE(held.isBusy());
+
+        held.open();
+        EXPECT_EQ(keyring.asked, QStringList({"write token=a", "remove old", "read token"}));
+        EXPECT_EQ(answered, QStringList({"written", "read secret"}));
+        EXPECT_FALSE(held.isBusy());
+        held.remove(owner, "token", [&](Outcome) { answered << "removed"; });
+        EXPECT_EQ(keyring.asked.size(), 4);
+    }
+    // A store that ends unopened still carries out what waits.
+    {
+        HeldSecrets held(keyring);
+        held.write(owner, "token", "b", [](Outcome) {});
+    }
+    EXPECT_EQ(keyring.asked.last(), "write token=b");
 }
