@@ -6,6 +6,7 @@
 #include "events/GameEvent.h"
 #include "platform/device/Analytics.h"
 #include "platform/device/RatePrompt.h"
+#include "platform/display/AssetStore.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/QmlTemplates.h"
 #include "platform/imaging/PicturePool.h"
@@ -54,7 +55,7 @@ Domivo::Domivo(Settings settings, Devices devices) : settings_(std::move(setting
     injector_.provide<LinkOpener>(*devices_.linkOpener);
     injector_.provide<SecretStore>(secrets_);
     injector_.create<FrameLoop>(*devices_.clock);
-    AssetStore::loadFonts(settings_.applicationDirectory + "/fonts");
+    fontsLoaded_ = AssetStore::loadFonts(settings_.applicationDirectory + "/fonts");
     devices_.clock->after(listeners_, 0ms, [this] { supportsProfile(GpuProfile::BASELINE_EXTENDED); });
 }
 
@@ -70,6 +71,8 @@ Domivo::~Domivo()
         game_->dispose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    if (fontsLoaded_.valid())
+        fontsLoaded_.wait();
 }
 
 void Domivo::supportsProfile(const QString& profile)

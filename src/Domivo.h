@@ -6,6 +6,8 @@
 #include "platform/storage/HeldSecrets.h"
 #include "platform/wiring/Injector.h"
 
+#include <future>
+
 class Game;
 class RatePrompt;
 
@@ -45,6 +47,7 @@ private:
     Injector injector_;
     std::unique_ptr<RatePrompt> ratePrompt_;
     Game* game_ = nullptr;
+    std::shared_future<void> fontsLoaded_;
     /// The GPU profile that was granted.
     QString profile_;
     bool isStopped_ = false;

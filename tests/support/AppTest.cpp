@@ -63,6 +63,8 @@ void AppTest::start(Devices devices)
     create(settings, std::move(devices));
     // The window comes with the first screen, or with the loading picture when that takes longer.
     waitUntil([this] { return hasStage() && stage().isVisible(); });
+    framesShown_ = 0;
+    QObject::connect(&stage(), &QQuickWindow::frameSwapped, &stage(), [this] { ++framesShown_; });
     stage().requestActivate();
     if (!QTest::qWaitForWindowActive(&stage()))
         throw std::runtime_error("The window did not become active");
@@ -72,6 +74,7 @@ void AppTest::launch(Devices devices)
 {
     start(std::move(devices));
     waitFor<HomeView>();
+    waitUntil([this] { return framesShown_ > 0; });
     settle();
 }
 

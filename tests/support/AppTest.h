@@ -19,7 +19,8 @@ protected:
     explicit AppTest(int listings = portal::Options().listings);
     void TearDown() override;
 
-    /// Starts the application, or restarts it with the data it has, and waits for the home screen.
+    /// Starts the application, or restarts it with the data it has, and waits for the home screen and its first frame,
+    /// so that what the first drawing takes is behind a test.
     void launch(Devices devices = {});
     /// Stores an account as an earlier sign-in would have, and launches.
     void launchSignedIn(const char* email = portal::DEMO_EMAIL, Devices devices = {});
@@ -49,6 +50,7 @@ protected:
 
 private:
     ListenerSet listeners_;
+    int framesShown_ = 0;
 };
 
 struct Look {

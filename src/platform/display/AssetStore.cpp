@@ -94,9 +94,9 @@ void AssetStore::loadFolder(const QString& path)
     fontsLoaded_ = loadFontsOf(path);
 }
 
-void AssetStore::loadFonts(const QString& path)
+std::shared_future<void> AssetStore::loadFonts(const QString& path)
 {
-    loadFontsOf(path);
+    return loadFontsOf(path);
 }
 
 QFont AssetStore::font(const QString& name) const

@@ -32,8 +32,9 @@ public:
     /// Makes a folder's drawings available under their base names, and loads its fonts.
     void loadFolder(const QString& path);
     /// Starts loading a folder's fonts on a thread of their own before there need be a store: the first font makes Qt
-    /// read the system's whole font set-up. A store's fonts wait for it.
-    static void loadFonts(const QString& path);
+    /// read the system's whole font set-up. A store's fonts wait for it, and so must the end of the application object,
+    /// whose font database they go into.
+    static std::shared_future<void> loadFonts(const QString& path);
     /// The first font named is the default one.
     void nameFont(const QString& name, const QString& family, QFont::Weight weight);
 

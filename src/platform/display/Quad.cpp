@@ -1,7 +1,7 @@
 #include "platform/display/Quad.h"
 
 #include <QQuickWindow>
-#include <QSGRectangleNode>
+#include <QSGImageNode>
 
 Quad::Quad(QColor color) : color_(color)
 {
@@ -10,18 +10,34 @@ Quad::Quad(QColor color) : color_(color)
 
 void Quad::setColor(QColor color)
 {
+    if (color == color_)
+        return;
     color_ = color;
+    colorChanged_ = true;
     update();
 }
 
 QSGNode* Quad::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    if (std::exchange(colorChanged_, false))
+        delete std::exchange(old, nullptr);
     if (color_.alpha() == 0) {
         delete old;
         return nullptr;
     }
-    auto* node = old ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
+    // Drawn as one pixel of a texture, as pictures are, so that every first drawing needs one kind of set-up: a
+    // software renderer builds the code for each kind anew in every process, and the first frame waits for it.
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        QImage pixel(1, 1, color_.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        pixel.setPixel(0, 0, qPremultiply(color_.rgba()));
+        node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(pixel, QQuickWindow::TextureCanUseAtlas));
+        node->setOwnsTexture(true);
+        // The middle of the pixel, wherever the rectangle samples it.
+        node->setSourceRect({0.5, 0.5, 0, 0});
+        node->setFiltering(QSGTexture::Nearest);
+    }
     node->setRect(bounds());
-    node->setColor(color_);
     return node;
 }

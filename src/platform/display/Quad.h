@@ -17,6 +17,7 @@ protected:
 
 private:
     QColor color_;
+    bool colorChanged_ = false;
 };
 
 inline QColor withAlpha(QColor color, float alpha)
