@@ -79,6 +79,25 @@ TEST_F(Controls, AListBuildsOnlyWhatIsNearAndATouchThatStopsAThrowIsNoTap)
     EXPECT_GT(list->scrollPosition(), 700);
 }
 
+TEST_F(Controls, AQuadFillsItsRectangleWithItsColourAndTakesANewOne)
+{
+    const QColor under = stage().grabWindow().pixelColor(150, 150);
+    auto* opaque = sheet->place<Quad>({100, 100, 40, 300}, QColor(200, 30, 60));
+    auto* half = sheet->place<Quad>({140, 100, 40, 300}, withAlpha(Qt::black, 0.5F));
+    const auto colourAt = [this](int x, int y) { return stage().grabWindow().pixelColor(x, y); };
+    EXPECT_EQ(colourAt(100, 100), QColor(200, 30, 60));
+    EXPECT_EQ(colourAt(139, 399), QColor(200, 30, 60));
+    EXPECT_EQ(colourAt(99, 250), under);
+    EXPECT_EQ(colourAt(100, 99), under);
+    EXPECT_NEAR(colourAt(140, 100).lightness(), under.lightness() / 2, 2);
+    EXPECT_EQ(colourAt(180, 250), under);
+
+    opaque->setColor(Qt::blue);
+    half->setColor(Qt::transparent);
+    EXPECT_EQ(colourAt(120, 250), QColor(Qt::blue));
+    EXPECT_EQ(colourAt(160, 250), under);
+}
+
 TEST_F(Controls, ATextNeverLeavesItsBoxAndIsNeverMarkup)
 {
     const QString markup = "<b>x</b><img src=\"" + settings.siteAddress + "/leak\">";
