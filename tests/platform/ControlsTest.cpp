@@ -89,7 +89,7 @@ TEST_F(Controls, AQuadFillsItsRectangleWithItsColourAndTakesANewOne)
     EXPECT_EQ(colourAt(139, 399), QColor(200, 30, 60));
     EXPECT_EQ(colourAt(99, 250), under);
     EXPECT_EQ(colourAt(100, 99), under);
-    EXPECT_NEAR(colourAt(140, 100).lightness(), under.lightness() / 2, 2);
+    EXPECT_NEAR(colourAt(140, 100).lightness(), under.lightness() / 2.0, 2);
     EXPECT_EQ(colourAt(180, 250), under);
 
     opaque->setColor(Qt::blue);
